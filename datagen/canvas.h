@@ -1,0 +1,50 @@
+#pragma once
+// Shared drawing helpers for the generator: an RGBA canvas backed by a cairo image surface,
+// and writers that store it as 8-bit straight-alpha PNG or JPEG.
+#include <cairo.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace dg {
+
+// A cairo ARGB32 surface with its context. Pixels in cairo are premultiplied; the writers
+// convert to straight alpha.
+class Canvas {
+ public:
+  Canvas(int w, int h);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  cairo_t* cr() { return cr_; }
+  cairo_surface_t* surface() { return surf_; }
+
+  // Straight-alpha RGBA bytes, row by row.
+  std::vector<uint8_t> rgba() const;
+  // Replaces the pixels from straight-alpha RGBA bytes.
+  void setRgba(const std::vector<uint8_t>& px);
+  // Draws another canvas with its top-left at (x, y).
+  void paste(Canvas& src, double x, double y, double alpha = 1.0);
+
+ private:
+  int w_, h_;
+  cairo_surface_t* surf_;
+  cairo_t* cr_;
+};
+
+// Creates the parent folders of path as needed.
+void makeParents(const std::string& path);
+// 8-bit RGBA, non-interlaced PNG. Returns false on failure.
+bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
+bool writePng(const std::string& path, const Canvas& c);
+// Baseline JPEG of the RGB channels.
+bool writeJpeg(const std::string& path, const Canvas& c, int quality = 92);
+
+// Reads a PNG back as straight-alpha RGBA (for checks and contact sheets).
+bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+
+}  // namespace dg

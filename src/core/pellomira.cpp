@@ -1,0 +1,7 @@
+#include "core/pellomira.h"
+
+namespace pm {
+
+int gamemain() { return 0; }
+
+}  // namespace pm

@@ -1,0 +1,3 @@
+#include "core/pellomira.h"
+
+int main() { return pm::gamemain(); }

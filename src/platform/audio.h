@@ -1,0 +1,45 @@
+#pragma once
+// Sounds and channels over our own mixer. A sound is decoded whole at load (Ogg Vorbis or
+// RIFF WAVE PCM). A channel plays one sound; the game may drop a channel and its sound plays on.
+#include <cstdint>
+#include <string>
+
+namespace pm::audio {
+
+using Sound = int;    // 0 = no sound
+using Channel = int;  // 0 = no channel
+
+constexpr int sampleRate = 44100;
+
+// Opens the audio device; without one, falls back to SDL's dummy driver, and without that
+// runs silently. Never fails.
+void init();
+void shutdown();
+
+Sound loadSound(const std::string& path, bool loop);  // 0 when missing or undecodable
+void freeSound(Sound& s);
+bool valid(Sound s);
+// Length in sample frames.
+int soundLength(Sound s);
+
+// A fresh channel that plays nothing.
+Channel newChannel();
+// Puts the sound on a new channel, paused at its start.
+Channel cueSound(Sound s);
+void playChannel(Channel c);    // starts a cued channel (or resumes a paused one)
+void pauseChannel(Channel c);
+void resumeChannel(Channel c);  // does nothing for a stopped or finished channel
+void stopChannel(Channel c);
+void setChannelVolume(Channel c, float volume);  // negative counts as silence
+void setChannelPan(Channel c, float pan);        // -1 left .. +1 right
+// False for a paused, stopped, finished or empty channel.
+bool channelPlaying(Channel c);
+bool channelPaused(Channel c);
+float channelVolume(Channel c);
+float channelPan(Channel c);
+
+// Mixes the next `frames` stereo frames into out (interleaved L R). The device callback calls
+// it; tests call it directly.
+void mix(int16_t* out, int frames);
+
+}  // namespace pm::audio

@@ -1,0 +1,13 @@
+#pragma once
+// Our own seedable generator: the same seed gives the same sequence on every compiler.
+#include <cstdint>
+
+namespace pm::rnd {
+
+void seed(uint64_t s);
+// A uniform integer from lo to hi, both included (either order).
+int Rand(int lo, int hi);
+// A uniform float in [lo, hi).
+float Rnd(float lo, float hi);
+
+}  // namespace pm::rnd

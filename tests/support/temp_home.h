@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+namespace pmtest {
+
+// Points HOME and XDG_DATA_HOME at a fresh temporary folder of this process, so no test ever
+// touches the real user's files. Called once by the test main.
+void useTemporaryHome();
+
+// A new, empty folder below the process's temporary folder; removed when the process ends.
+std::string makeTempDir(const std::string& name);
+
+// Where generated data (dataEN/, icon.ico) lives for tests.
+std::string dataRoot();
+
+// Where tests write screenshots and other files for people to look at.
+std::string outputDir();
+
+}  // namespace pmtest
