@@ -1,8 +1,40 @@
 #pragma once
 // The program's top level: start-up, display, frame loop.
+#include <string>
+
+#include "platform/gfx.h"
 
 namespace pm {
 
+constexpr int deutsch = 1;
+constexpr int english = 0;
+
+extern int close;         // 1 ends the frame loop after the current frame
+extern int virginizer;    // 1 when the user data folder was created at this start
+extern std::string userpath;  // the user data folder, with a trailing separator
+extern int WindowHandle;  // handle of the game window (0 when there is none)
+extern int fullscreen;    // 1 full screen, 0 window
+extern int sprache;       // text language: deutsch or english
+
+// How start-up runs: the real program uses the defaults; the whole-game tests choose the
+// folder that holds dataEN/ and a backend without a window.
+struct StartOptions {
+  std::string programFolder;  // "" = the folder of the running program
+  gfx::Backend backend = gfx::Backend::window;
+  bool takeLock = true;       // the single-instance lock
+};
+
+// Start-up up to the first logo screen. Returns -1 when the frame loop should run, else the
+// process exit code (0 for a second copy, 1 when the data folder is missing).
+int startup(const StartOptions& options);
+// The loader of start-up: user files, display, start-up images, first logo screen.
+int instmain();
+// Opens the display by `fullscreen`.
+int instgraphic();
+// Switches between window and full screen; pauses the game.
+int togglefullscreen();
+// One pass of the frame loop without the wait for the tick: clear, input, dispatcher, present.
+int runframe();
 // Runs the whole program; returns the process exit code.
 int gamemain();
 

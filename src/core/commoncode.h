@@ -1,0 +1,20 @@
+#pragma once
+// The few operating-system services the game calls by name.
+#include <string>
+
+namespace pm {
+
+constexpr int ERROR_ALREADY_EXISTS = 183;
+constexpr int CSIDL_APPDATA = 26;
+constexpr int SW_MINIMIZE = 6;
+
+// Takes the named single-instance lock; when another process holds it, the program ends at
+// once, silently, as at a normal end.
+int ccCreateMutex(const std::string& name);
+// The shell folder's path with a trailing separator, or "" (only CSIDL_APPDATA is known).
+std::string ccGetSpecialFolder(int folder_id);
+int ccEnableMinimize(int window);
+int ccSetIcon(const std::string& iconname, int window);
+int ccMinimiseWindow(int window);
+
+}  // namespace pm
