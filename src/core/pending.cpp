@@ -35,7 +35,6 @@ namespace pm {
 [[gnu::weak]] audio::Channel soundchannel = 0;
 [[gnu::weak]] int sounds() { return 0; }
 
-[[gnu::weak]] gfx::Image ddblack = 0;
 [[gnu::weak]] gfx::Image ddpausesign = 0;
 [[gnu::weak]] gfx::Image ddcursor = 0;
 [[gnu::weak]] gfx::Image ddcursor2 = 0;
@@ -45,6 +44,5 @@ namespace pm {
 [[gnu::weak]] int adventure = 0;
 [[gnu::weak]] int level = 0;
 [[gnu::weak]] int gametype = 0;
-[[gnu::weak]] int aktstone = 0;
 
 }  // namespace pm

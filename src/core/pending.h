@@ -4,6 +4,8 @@
 // definitions replace at link time.
 #include "platform/audio.h"
 #include "platform/gfx.h"
+#include "gameplay/cannon.h"     // aktstone
+#include "gameplay/gamestuff.h"  // ddblack
 
 namespace pm {
 
@@ -43,7 +45,6 @@ extern audio::Channel soundchannel;
 int sounds();
 
 // ---- images drawn by the dispatcher ----
-extern gfx::Image ddblack;
 extern gfx::Image ddpausesign;
 extern gfx::Image ddcursor;
 extern gfx::Image ddcursor2;
@@ -54,6 +55,5 @@ extern int loserun;
 extern int adventure;
 extern int level;
 extern int gametype;
-extern int aktstone;
 
 }  // namespace pm
