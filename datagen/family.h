@@ -23,6 +23,11 @@ struct Family {
   std::vector<std::string> (*files)();
   // Optional contact sheets: writes one PNG per image group into sheetDir.
   void (*sheet)(const std::string& dir, const std::string& sheetDir);
+  // Optional: a family with a lot of work splits it into jobCount() independent jobs, which the
+  // driver spreads over the cores together with every other family's work. When both are set,
+  // the driver calls generateJob(outDir, 0 .. jobCount()-1) instead of generate.
+  int (*jobCount)() = nullptr;
+  void (*generateJob)(const std::string& outDir, int job) = nullptr;
 };
 
 bool registerFamily(const Family& f);

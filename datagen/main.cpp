@@ -1,15 +1,17 @@
 // datagen OUTDIR          writes OUTDIR/dataEN/... and OUTDIR/icon.ico
 // datagen --check DIR     validates a data folder; exit 1 with a list of problems
 // datagen --sheet DIR OUT writes contact sheets of the image families into folder OUT
-#include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "decode.h"
 #include "family.h"
 #include "manifest.h"
+#include "parallel.h"
 
 namespace {
 
@@ -18,47 +20,60 @@ int usage() {
   return 2;
 }
 
-// Runs fn(i) for i in 0..n-1 on all cores.
-template <typename Fn>
-void parallelFor(size_t n, Fn fn) {
-  std::atomic<size_t> next{0};
-  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
-  std::vector<std::thread> pool;
-  for (unsigned w = 0; w < workers; ++w)
-    pool.emplace_back([&] {
-      for (size_t i; (i = next++) < n;) fn(i);
-    });
-  for (auto& t : pool) t.join();
+double secondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 int generate(const std::string& out) {
   auto start = std::chrono::steady_clock::now();
-  const auto& fams = dg::families();
-  parallelFor(fams.size(), [&](size_t i) {
-    if (fams[i].generate) fams[i].generate(out);
-  });
-  double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("datagen: %zu families written to %s in %.1f s\n", fams.size(), out.c_str(), s);
+  // One job per family, or the family's own jobs when it splits its work.
+  std::vector<std::function<void()>> jobs;
+  for (const auto& f : dg::families()) {
+    if (f.jobCount && f.generateJob) {
+      for (int j = 0, n = f.jobCount(); j < n; ++j) jobs.push_back([&f, &out, j] { f.generateJob(out, j); });
+    } else if (f.generate) {
+      jobs.push_back([&f, &out] { f.generate(out); });
+    }
+  }
+  dg::parallelFor(jobs.size(), [&](size_t i) { jobs[i](); });
+  std::printf("datagen: %zu families (%zu jobs) written to %s in %.1f s\n", dg::families().size(), jobs.size(),
+              out.c_str(), secondsSince(start));
   return 0;
 }
 
 int check(const std::string& dir) {
-  dg::Report report;
-  dg::checkManifest(dir, report);
-  for (const auto& f : dg::families())
-    if (f.check) f.check(dir, report);
-  for (const auto& p : report.problems) std::printf("%s\n", p.c_str());
-  if (!report.problems.empty()) {
-    std::printf("datagen --check: %zu problems\n", report.problems.size());
+  auto start = std::chrono::steady_clock::now();
+  const auto& fams = dg::families();
+  // Every check fills its own report; they are printed in a fixed order.
+  std::vector<dg::Report> reports(fams.size() + 2);
+  std::vector<std::function<void(dg::Report&)>> checks;
+  checks.push_back([&](dg::Report& r) { dg::checkManifest(dir, r); });
+  checks.push_back([&](dg::Report& r) { dg::checkDecodable(dir, r); });
+  for (const auto& f : fams) checks.push_back([&f, &dir](dg::Report& r) {
+    if (f.check) f.check(dir, r);
+  });
+  dg::parallelFor(checks.size(), [&](size_t i) { checks[i](reports[i]); });
+  size_t count = 0;
+  for (const auto& r : reports)
+    for (const auto& p : r.problems) {
+      std::printf("%s\n", p.c_str());
+      ++count;
+    }
+  if (count) {
+    std::printf("datagen --check: %zu problems\n", count);
     return 1;
   }
-  std::printf("datagen --check: %s is complete and valid\n", dir.c_str());
+  std::printf("datagen --check: %s is complete and valid (%.1f s)\n", dir.c_str(), secondsSince(start));
   return 0;
 }
 
 int sheet(const std::string& dir, const std::string& out) {
-  for (const auto& f : dg::families())
-    if (f.sheet) f.sheet(dir, out);
+  std::filesystem::create_directories(out);
+  const auto& fams = dg::families();
+  dg::parallelFor(fams.size(), [&](size_t i) {
+    if (fams[i].sheet) fams[i].sheet(dir, out);
+  });
+  std::printf("datagen --sheet: contact sheets written to %s\n", out.c_str());
   return 0;
 }
 

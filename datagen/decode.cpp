@@ -1,0 +1,219 @@
+#include "decode.h"
+
+#include <jpeglib.h>
+#include <png.h>
+#include <vorbis/vorbisfile.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "manifest.h"
+#include "parallel.h"
+
+namespace dg {
+
+static std::string extension(const std::string& path) {
+  auto dot = path.rfind('.');
+  std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
+  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext;
+}
+
+bool loadPng(const std::string& path, Image& img, std::string& err) {
+  png_image pi;
+  std::memset(&pi, 0, sizeof pi);
+  pi.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&pi, path.c_str())) {
+    err = std::string("not a PNG: ") + pi.message;
+    return false;
+  }
+  img.hasAlpha = (pi.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+  pi.format = PNG_FORMAT_RGBA;
+  img.w = static_cast<int>(pi.width);
+  img.h = static_cast<int>(pi.height);
+  img.rgba.assign(PNG_IMAGE_SIZE(pi), 0);
+  if (!png_image_finish_read(&pi, nullptr, img.rgba.data(), 0, nullptr)) {
+    err = std::string("PNG does not decode: ") + pi.message;
+    png_image_free(&pi);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+};
+void jpegFail(j_common_ptr cinfo) {
+  auto* e = reinterpret_cast<JpegError*>(cinfo->err);
+  e->mgr.format_message(cinfo, e->message);
+  std::longjmp(e->jump, 1);
+}
+}  // namespace
+
+bool loadJpeg(const std::string& path, Image& img, std::string& err) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) {
+    err = "cannot open";
+    return false;
+  }
+  jpeg_decompress_struct cinfo;
+  JpegError jerr;
+  cinfo.err = jpeg_std_error(&jerr.mgr);
+  jerr.mgr.error_exit = jpegFail;
+  if (setjmp(jerr.jump)) {
+    err = std::string("JPEG does not decode: ") + jerr.message;
+    jpeg_destroy_decompress(&cinfo);
+    std::fclose(f);
+    return false;
+  }
+  jpeg_create_decompress(&cinfo);
+  jpeg_stdio_src(&cinfo, f);
+  jpeg_read_header(&cinfo, TRUE);
+  cinfo.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&cinfo);
+  img.w = static_cast<int>(cinfo.output_width);
+  img.h = static_cast<int>(cinfo.output_height);
+  img.hasAlpha = false;
+  img.rgba.assign(static_cast<size_t>(img.w) * img.h * 4, 255);
+  std::vector<uint8_t> row(static_cast<size_t>(img.w) * 3);
+  while (cinfo.output_scanline < cinfo.output_height) {
+    size_t y = cinfo.output_scanline;
+    JSAMPROW rp = row.data();
+    jpeg_read_scanlines(&cinfo, &rp, 1);
+    for (int x = 0; x < img.w; ++x)
+      for (int k = 0; k < 3; ++k) img.rgba[(y * img.w + x) * 4 + k] = row[x * 3 + k];
+  }
+  jpeg_finish_decompress(&cinfo);
+  jpeg_destroy_decompress(&cinfo);
+  std::fclose(f);
+  return true;
+}
+
+bool loadImage(const std::string& path, Image& img, std::string& err) {
+  std::string ext = extension(path);
+  if (ext == "png") return loadPng(path, img, err);
+  if (ext == "jpg" || ext == "jpeg") return loadJpeg(path, img, err);
+  err = "not an image file name";
+  return false;
+}
+
+bool loadOgg(const std::string& path, Sound& snd, std::string& err) {
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) {
+    err = "not an Ogg Vorbis file";
+    return false;
+  }
+  vorbis_info* info = ov_info(&vf, -1);
+  snd.channels = info->channels;
+  snd.rate = info->rate;
+  snd.frames = 0;
+  char buf[16384];
+  int section = 0;
+  bool ok = true;
+  for (;;) {
+    long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      ok = false;
+      err = "damaged Vorbis stream";
+      break;
+    }
+    snd.frames += n / (2 * snd.channels);
+  }
+  ov_clear(&vf);
+  if (ok && snd.frames == 0) {
+    err = "no samples";
+    ok = false;
+  }
+  return ok;
+}
+
+static uint32_t le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+static uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+bool loadWav(const std::string& path, Sound& snd, std::string& err) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<uint8_t> b((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+    err = "not a RIFF WAVE file";
+    return false;
+  }
+  int bits = 0;
+  bool haveFmt = false;
+  for (size_t pos = 12; pos + 8 <= b.size();) {
+    uint32_t size = le32(&b[pos + 4]);
+    const uint8_t* body = &b[pos + 8];
+    if (pos + 8 + size > b.size()) {
+      err = "chunk runs past the end of the file";
+      return false;
+    }
+    if (std::memcmp(&b[pos], "fmt ", 4) == 0 && size >= 16) {
+      if (le16(body) != 1) {
+        err = "not integer PCM";
+        return false;
+      }
+      snd.channels = le16(body + 2);
+      snd.rate = le32(body + 4);
+      bits = le16(body + 14);
+      haveFmt = snd.channels > 0 && snd.rate > 0 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    } else if (std::memcmp(&b[pos], "data", 4) == 0) {
+      if (!haveFmt) {
+        err = "no valid fmt chunk before the data";
+        return false;
+      }
+      snd.frames = size / (snd.channels * (bits / 8));
+      if (snd.frames == 0) {
+        err = "no samples";
+        return false;
+      }
+      return true;
+    }
+    pos += 8 + size + (size & 1);
+  }
+  err = "no data chunk";
+  return false;
+}
+
+void checkDecodable(const std::string& dir, Report& report) {
+  struct Job {
+    const ManifestEntry* entry;
+    std::string problem;
+  };
+  std::vector<Job> jobs;
+  for (const auto& e : manifest()) {
+    std::string ext = extension(e.path);
+    if ((ext == "png" || ext == "jpg" || ext == "ogg" || ext == "wav") && std::filesystem::exists(dir + "/" + e.path))
+      jobs.push_back({&e, ""});
+  }
+  // Longest files (music) first keeps the cores busy to the end.
+  std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) {
+    return std::filesystem::file_size(dir + "/" + a.entry->path) > std::filesystem::file_size(dir + "/" + b.entry->path);
+  });
+  parallelFor(jobs.size(), [&](size_t i) {
+    const std::string path = dir + "/" + jobs[i].entry->path;
+    std::string ext = extension(path), err;
+    if (ext == "png" || ext == "jpg") {
+      Image img;
+      if (!loadImage(path, img, err))
+        jobs[i].problem = err;
+      else if (img.w <= 0 || img.h <= 0)
+        jobs[i].problem = "empty image";
+      else if (ext == "png" && !img.hasAlpha)
+        jobs[i].problem = "PNG without an alpha channel";
+    } else {
+      Sound snd;
+      if (!(ext == "ogg" ? loadOgg(path, snd, err) : loadWav(path, snd, err))) jobs[i].problem = err;
+    }
+  });
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.entry < b.entry; });
+  for (const auto& j : jobs)
+    if (!j.problem.empty()) report.fail(j.entry->path, j.problem);
+}
+
+}  // namespace dg

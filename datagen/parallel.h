@@ -1,0 +1,26 @@
+#pragma once
+// Runs independent pieces of work on all cores.
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+namespace dg {
+
+// Calls fn(i) for i in 0..n-1, spread over the hardware threads; returns when all are done.
+// Pieces are taken in index order, so put the longest first.
+template <typename Fn>
+void parallelFor(size_t n, Fn fn) {
+  std::atomic<size_t> next{0};
+  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  workers = static_cast<unsigned>(std::min<size_t>(workers, std::max<size_t>(n, 1)));
+  std::vector<std::thread> pool;
+  for (unsigned w = 0; w < workers; ++w)
+    pool.emplace_back([&] {
+      for (size_t i; (i = next++) < n;) fn(i);
+    });
+  for (auto& t : pool) t.join();
+}
+
+}  // namespace dg
