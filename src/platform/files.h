@@ -13,6 +13,9 @@ namespace pm::files {
 // No digits gives 0.
 int textToInt(std::string_view text);
 
+// Every path may use '\\' or '/' as separator. Reading functions resolve the path first (see
+// resolve()), so data files are found whatever their letter case.
+
 // Sequential reader of a whole file. A missing file reads as empty: eof() at once, every read 0.
 class Reader {
  public:

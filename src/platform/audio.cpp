@@ -1,0 +1,262 @@
+// Our own small mixer: each channel is a voice over a whole decoded sound. The SDL audio
+// callback calls mix(); every other function runs on the game's thread. One mutex guards both.
+#include "platform/audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/audio_internal.h"
+#include "platform/files.h"
+
+namespace pm::audio {
+
+namespace {
+
+struct SoundData {
+  std::vector<int16_t> frames;  // interleaved stereo at sampleRate
+  bool loop = false;
+};
+
+enum class Voice { empty, paused, playing, stopped, finished };
+
+struct ChannelData {
+  // Shared, so freeing the sound or dropping the channel never cuts a voice short.
+  std::shared_ptr<const SoundData> sound;
+  size_t pos = 0;  // next frame
+  Voice state = Voice::empty;
+  float volume = 1;
+  float pan = 0;
+};
+
+std::mutex lock;
+std::map<Sound, std::shared_ptr<const SoundData>> sounds;
+std::map<Channel, ChannelData> channels;
+Sound nextSound = 1;
+Channel nextChannel = 1;
+SDL_AudioDeviceID device = 0;
+bool weInitialisedAudio = false;
+
+// The game takes a new channel for every effect and never gives one back. Channels that can
+// never sound again are forgotten when too many pile up; a forgotten channel reads as stopped.
+constexpr size_t channelsKept = 512;
+
+void forgetSilentChannels() {
+  if (channels.size() < channelsKept) return;
+  for (auto it = channels.begin(); it != channels.end();) {
+    if (it->second.state == Voice::stopped || it->second.state == Voice::finished)
+      it = channels.erase(it);
+    else
+      ++it;
+  }
+}
+
+ChannelData* find(Channel c) {
+  auto it = channels.find(c);
+  return it == channels.end() ? nullptr : &it->second;
+}
+
+void resetAudio() {
+  std::lock_guard<std::mutex> guard(lock);
+  channels.clear();
+}
+PM_REGISTER_RESET(resetAudio);
+
+void callback(void*, Uint8* stream, int len) {
+  mix(reinterpret_cast<int16_t*>(stream), len / 4);
+}
+
+bool openDevice() {
+  SDL_AudioSpec want{}, have{};
+  want.freq = sampleRate;
+  want.format = AUDIO_S16SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = callback;
+  device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts if it must
+  if (device == 0) return false;
+  SDL_PauseAudioDevice(device, 0);
+  return true;
+}
+
+}  // namespace
+
+void init() {
+  if (device != 0) return;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) weInitialisedAudio = true;
+  }
+  if (SDL_WasInit(SDL_INIT_AUDIO) != 0 && openDevice()) return;
+  // No usable device: the dummy driver consumes the mix at the right pace, silently.
+  SDL_AudioQuit();
+  if (SDL_AudioInit("dummy") == 0 && openDevice()) {
+    weInitialisedAudio = true;
+    return;
+  }
+  device = 0;  // silent: mix() is simply never called
+}
+
+void shutdown() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+  device = 0;
+  if (weInitialisedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  weInitialisedAudio = false;
+  std::lock_guard<std::mutex> guard(lock);
+  channels.clear();
+  sounds.clear();
+}
+
+Sound loadSound(const std::string& path, bool loop) {
+  auto data = std::make_shared<SoundData>();
+  if (!detail::decodeSoundFile(files::resolve(path), data->frames)) return 0;
+  data->loop = loop;
+  std::lock_guard<std::mutex> guard(lock);
+  Sound s = nextSound++;
+  sounds[s] = std::move(data);
+  return s;
+}
+
+void freeSound(Sound& s) {
+  std::lock_guard<std::mutex> guard(lock);
+  sounds.erase(s);
+  s = 0;
+}
+
+bool valid(Sound s) {
+  std::lock_guard<std::mutex> guard(lock);
+  return sounds.count(s) != 0;
+}
+
+int soundLength(Sound s) {
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = sounds.find(s);
+  return it == sounds.end() ? 0 : static_cast<int>(it->second->frames.size() / 2);
+}
+
+Channel newChannel() {
+  std::lock_guard<std::mutex> guard(lock);
+  forgetSilentChannels();
+  Channel c = nextChannel++;
+  channels[c] = ChannelData{};
+  return c;
+}
+
+Channel cueSound(Sound s) {
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = sounds.find(s);
+  if (it == sounds.end()) return 0;
+  forgetSilentChannels();
+  Channel c = nextChannel++;
+  ChannelData& ch = channels[c];
+  ch.sound = it->second;
+  ch.state = Voice::paused;
+  return c;
+}
+
+void playChannel(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  if (ch && ch->state == Voice::paused) ch->state = Voice::playing;
+}
+
+void pauseChannel(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  if (ch && ch->state == Voice::playing) ch->state = Voice::paused;
+}
+
+void resumeChannel(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  if (ch && ch->state == Voice::paused) ch->state = Voice::playing;
+}
+
+void stopChannel(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  if (ch && ch->state != Voice::empty) {
+    ch->state = Voice::stopped;
+    ch->sound.reset();
+  }
+}
+
+void setChannelVolume(Channel c, float volume) {
+  std::lock_guard<std::mutex> guard(lock);
+  if (ChannelData* ch = find(c)) ch->volume = volume;
+}
+
+void setChannelPan(Channel c, float pan) {
+  std::lock_guard<std::mutex> guard(lock);
+  if (ChannelData* ch = find(c)) ch->pan = pan;
+}
+
+bool channelPlaying(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  return ch && ch->state == Voice::playing;
+}
+
+bool channelPaused(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  return ch && ch->state == Voice::paused;
+}
+
+float channelVolume(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  return ch ? ch->volume : 0;
+}
+
+float channelPan(Channel c) {
+  std::lock_guard<std::mutex> guard(lock);
+  ChannelData* ch = find(c);
+  return ch ? ch->pan : 0;
+}
+
+void mix(int16_t* out, int frames) {
+  if (frames <= 0) return;
+  thread_local std::vector<int32_t> acc;
+  acc.assign(static_cast<size_t>(frames) * 2, 0);
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    for (auto& [id, ch] : channels) {
+      if (ch.state != Voice::playing) continue;
+      const std::vector<int16_t>& pcm = ch.sound->frames;
+      size_t length = pcm.size() / 2;
+      // Volume below 0 is silence; pan takes away from the far side only.
+      float volume = std::clamp(ch.volume, 0.0f, 16.0f);
+      float pan = std::clamp(ch.pan, -1.0f, 1.0f);
+      int gainL = static_cast<int>(volume * (pan > 0 ? 1 - pan : 1) * 4096);
+      int gainR = static_cast<int>(volume * (pan < 0 ? 1 + pan : 1) * 4096);
+      for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
+        if (ch.pos >= length) {
+          if (!ch.sound->loop || length == 0) {
+            ch.state = Voice::finished;
+            ch.sound.reset();
+            break;
+          }
+          ch.pos = 0;
+        }
+        acc[i * 2] += pcm[ch.pos * 2] * gainL / 4096;
+        acc[i * 2 + 1] += pcm[ch.pos * 2 + 1] * gainR / 4096;
+        ++ch.pos;
+      }
+      // A voice that reached its last frame ends now, not at the next call.
+      if (ch.state == Voice::playing && !ch.sound->loop && ch.pos >= length) {
+        ch.state = Voice::finished;
+        ch.sound.reset();
+      }
+    }
+  }
+  for (size_t i = 0; i < acc.size(); ++i)
+    out[i] = static_cast<int16_t>(std::clamp(acc[i], -32768, 32767));
+}
+
+}  // namespace pm::audio

@@ -1,0 +1,154 @@
+// Whole-file decoders for the mixer: Ogg Vorbis through vorbisfile, and our own reader for RIFF
+// WAVE PCM (8 or 16 bit, any channel count).
+#include <vorbis/vorbisfile.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "platform/audio.h"
+#include "platform/audio_internal.h"
+
+namespace pm::audio::detail {
+
+namespace {
+
+// Sounds above this many output frames (about ten minutes) are refused rather than filling memory.
+constexpr size_t maxFrames = size_t{sampleRate} * 600;
+
+size_t fileRead(void* ptr, size_t size, size_t n, void* f) {
+  return std::fread(ptr, size, n, static_cast<std::FILE*>(f));
+}
+int fileSeek(void* f, ogg_int64_t offset, int whence) {
+  return std::fseek(static_cast<std::FILE*>(f), static_cast<long>(offset), whence);
+}
+int fileClose(void* f) { return std::fclose(static_cast<std::FILE*>(f)); }
+long fileTell(void* f) { return std::ftell(static_cast<std::FILE*>(f)); }
+
+bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
+  OggVorbis_File vf;
+  ov_callbacks callbacks{fileRead, fileSeek, fileClose, fileTell};
+  if (ov_open_callbacks(f, &vf, nullptr, 0, callbacks) != 0) {
+    std::fclose(f);
+    return false;
+  }
+  vorbis_info* info = ov_info(&vf, -1);
+  int channels = info ? info->channels : 0;
+  int rate = info ? static_cast<int>(info->rate) : 0;
+  std::vector<int16_t> samples;
+  char buf[16384];
+  bool ok = channels > 0 && rate > 0;
+  while (ok) {
+    int section = 0;
+    long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+    if (n == 0) break;
+    if (n < 0) {
+      if (n == OV_HOLE) continue;  // a gap in the stream; keep what follows
+      ok = false;
+      break;
+    }
+    vorbis_info* now = ov_info(&vf, section);
+    if (!now || now->channels != channels) {  // chained streams of another layout: stop here
+      break;
+    }
+    size_t old = samples.size();
+    samples.resize(old + static_cast<size_t>(n) / 2);
+    std::memcpy(samples.data() + old, buf, static_cast<size_t>(n) / 2 * 2);
+    if (samples.size() / static_cast<size_t>(channels) > maxFrames * 4) ok = false;
+  }
+  ov_clear(&vf);  // closes the file
+  if (!ok || samples.empty()) return false;
+  stereo = toStereo(samples, channels, rate);
+  return !stereo.empty();
+}
+
+uint32_t le32(const uint8_t* p) {
+  return uint32_t{p[0]} | (uint32_t{p[1]} << 8) | (uint32_t{p[2]} << 16) | (uint32_t{p[3]} << 24);
+}
+uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
+  uint8_t header[12];
+  if (std::fread(header, 1, 12, f) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||
+      std::memcmp(header + 8, "WAVE", 4) != 0)
+    return false;
+  int channels = 0, rate = 0, bits = 0;
+  bool haveFormat = false;
+  uint8_t chunk[8];
+  while (std::fread(chunk, 1, 8, f) == 8) {
+    uint32_t size = le32(chunk + 4);
+    long padded = static_cast<long>(size) + (size & 1);
+    if (std::memcmp(chunk, "fmt ", 4) == 0) {
+      uint8_t fmt[16];
+      if (size < 16 || std::fread(fmt, 1, 16, f) != 16) return false;
+      int tag = le16(fmt);
+      channels = le16(fmt + 2);
+      rate = static_cast<int>(le32(fmt + 4));
+      bits = le16(fmt + 14);
+      if (tag != 1 && tag != 0xfffe) return false;  // PCM (plain or extensible)
+      if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+      if (bits != 8 && bits != 16) return false;
+      haveFormat = true;
+      if (std::fseek(f, padded - 16, SEEK_CUR) != 0) return false;
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      if (!haveFormat) return false;
+      size_t bytesPerSample = static_cast<size_t>(bits / 8);
+      size_t count = size / bytesPerSample;
+      if (count / static_cast<size_t>(channels) > maxFrames * 4) return false;
+      std::vector<uint8_t> raw(count * bytesPerSample);
+      count = std::fread(raw.data(), bytesPerSample, count, f);  // a short file keeps what it has
+      count -= count % static_cast<size_t>(channels);
+      std::vector<int16_t> samples(count);
+      for (size_t i = 0; i < count; ++i) {
+        samples[i] = bits == 8 ? static_cast<int16_t>((raw[i] - 128) << 8)
+                               : static_cast<int16_t>(le16(&raw[i * 2]));
+      }
+      if (samples.empty()) return false;
+      stereo = toStereo(samples, channels, rate);
+      return !stereo.empty();
+    } else if (std::fseek(f, padded, SEEK_CUR) != 0) {
+      return false;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels, int rate) {
+  size_t inFrames = samples.size() / static_cast<size_t>(channels);
+  auto sampleAt = [&](size_t frame, int side) -> int {
+    // Mono goes to both sides; more than two channels keep the first two.
+    int ch = channels == 1 ? 0 : side;
+    return samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(ch)];
+  };
+  size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames) * sampleRate / rate);
+  if (outFrames > maxFrames) return {};
+  std::vector<int16_t> out(outFrames * 2);
+  double step = static_cast<double>(rate) / sampleRate;
+  for (size_t i = 0; i < outFrames; ++i) {
+    // Linear interpolation between the two nearest source frames.
+    double at = static_cast<double>(i) * step;
+    size_t a = static_cast<size_t>(at);
+    size_t b = a + 1 < inFrames ? a + 1 : a;
+    double t = at - static_cast<double>(a);
+    for (int side = 0; side < 2; ++side) {
+      double v = sampleAt(a, side) * (1 - t) + sampleAt(b, side) * t;
+      out[i * 2 + static_cast<size_t>(side)] = static_cast<int16_t>(v);
+    }
+  }
+  return out;
+}
+
+bool decodeSoundFile(const std::string& path, std::vector<int16_t>& stereo) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  char magic[4] = {};
+  size_t n = std::fread(magic, 1, 4, f);
+  std::rewind(f);
+  if (n == 4 && std::memcmp(magic, "OggS", 4) == 0) return decodeOgg(f, stereo);  // takes f
+  bool ok = n == 4 && std::memcmp(magic, "RIFF", 4) == 0 && decodeWav(f, stereo);
+  std::fclose(f);
+  return ok;
+}
+
+}  // namespace pm::audio::detail

@@ -1,0 +1,232 @@
+// Drawing state, image handles and the draw log, shared by all three backends. The window and
+// software backends put pixels on a screen through gfx_render.cpp; the null backend only records.
+#include "platform/gfx.h"
+
+#include <memory>
+
+#include "core/globals.h"
+#include "platform/files.h"
+#include "platform/gfx_internal.h"
+
+namespace pm::gfx {
+
+using detail::DrawState;
+using detail::ImageData;
+
+namespace {
+
+Backend current = Backend::null;
+bool open = false;
+bool fullscreenNow = false;
+bool recording = false;
+std::string caption;
+DrawState state;
+std::vector<DrawRecord> log;
+// Handles are indexes + 1 and never reused, so a stale handle can never reach a new image.
+std::vector<std::unique_ptr<ImageData>> images;
+
+bool drawsPixels() { return current != Backend::null && open; }
+
+void resetGfx() {
+  state = DrawState{};
+  log.clear();
+  recording = false;
+}
+PM_REGISTER_RESET(resetGfx);
+
+Image addImage(std::unique_ptr<ImageData> data) {
+  data->mask.resize(data->pixels.size());
+  for (size_t i = 0; i < data->pixels.size(); ++i) data->mask[i] = (data->pixels[i] & 0xff) >= 128;
+  images.push_back(std::move(data));
+  return static_cast<Image>(images.size());
+}
+
+}  // namespace
+
+namespace detail {
+
+ImageData* imageData(Image img) {
+  if (img <= 0 || static_cast<size_t>(img) > images.size()) return nullptr;
+  return images[static_cast<size_t>(img) - 1].get();
+}
+
+std::vector<ImageData*> allImages() {
+  std::vector<ImageData*> all;
+  for (auto& p : images)
+    if (p) all.push_back(p.get());
+  return all;
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------- display
+
+void init(Backend b) {
+  if (open) detail::render::close();
+  open = false;
+  current = b;
+}
+
+Backend backend() { return current; }
+
+void shutdown() {
+  for (ImageData* img : detail::allImages()) detail::render::dropTexture(*img);
+  images.clear();
+  if (open && current != Backend::null) detail::render::close();
+  open = false;
+  log.clear();
+}
+
+void setCaption(const std::string& text) {
+  caption = text;
+  if (drawsPixels()) detail::render::setCaption(text);
+}
+
+bool openDisplay(bool fullscreen) {
+  fullscreenNow = fullscreen;
+  if (current == Backend::null) {
+    open = true;
+    return true;
+  }
+  open = detail::render::open(current, fullscreen, caption);
+  return open;
+}
+
+bool displayOpen() { return open; }
+bool isFullscreen() { return fullscreenNow; }
+
+void hideSystemPointer() {
+  if (drawsPixels()) detail::render::hidePointer();
+}
+
+void* window() { return drawsPixels() ? detail::render::window() : nullptr; }
+
+void cls() {
+  log.clear();
+  if (drawsPixels()) detail::render::clear();
+}
+
+void flip() {
+  if (drawsPixels()) detail::render::present();
+}
+
+// ---------------------------------------------------------------- drawing state
+
+void setColor(float r, float g, float b) {
+  state.r = r;
+  state.g = g;
+  state.b = b;
+}
+float colorRed() { return state.r; }
+float colorGreen() { return state.g; }
+float colorBlue() { return state.b; }
+void setAlpha(float a) { state.a = a; }
+float alpha() { return state.a; }
+void setBlend(int mode) { state.blend = mode; }
+int blend() { return state.blend; }
+void setScale(float sx, float sy) {
+  state.sx = sx;
+  state.sy = sy;
+}
+float scaleX() { return state.sx; }
+float scaleY() { return state.sy; }
+void setRotation(float degrees) { state.rotation = degrees; }
+float rotation() { return state.rotation; }
+void setClip(int x, int y, int w, int h) { state.clip = Rect{x, y, w, h}; }
+Rect clip() { return state.clip; }
+void resetState() { state = DrawState{}; }
+
+// ---------------------------------------------------------------- images
+
+Image loadImage(const std::string& path) {
+  auto data = std::make_unique<ImageData>();
+  bool hasAlpha = true;
+  if (!detail::decodeImageFile(files::resolve(path), data->w, data->h, data->pixels, hasAlpha))
+    return 0;
+  if (!hasAlpha) {
+    // Pictures without an alpha channel use black as their transparent colour.
+    for (uint32_t& p : data->pixels)
+      if ((p & 0xffffff00u) == 0) p = 0;
+  }
+  return addImage(std::move(data));
+}
+
+Image createImage(int w, int h, const std::vector<uint32_t>& rgba) {
+  if (w <= 0 || h <= 0 || rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return 0;
+  auto data = std::make_unique<ImageData>();
+  data->w = w;
+  data->h = h;
+  data->pixels = rgba;
+  return addImage(std::move(data));
+}
+
+void freeImage(Image& img) {
+  if (ImageData* data = detail::imageData(img)) {
+    detail::render::dropTexture(*data);
+    images[static_cast<size_t>(img) - 1].reset();
+  }
+  img = 0;
+}
+
+bool valid(Image img) { return detail::imageData(img) != nullptr; }
+
+int imageWidth(Image img) {
+  ImageData* d = detail::imageData(img);
+  return d ? d->w : 0;
+}
+
+int imageHeight(Image img) {
+  ImageData* d = detail::imageData(img);
+  return d ? d->h : 0;
+}
+
+void midHandle(Image img) {
+  // Whole pixels, so an unscaled image drawn at a whole position stays on the pixel grid.
+  if (ImageData* d = detail::imageData(img)) setHandle(img, static_cast<float>(d->w / 2), static_cast<float>(d->h / 2));
+}
+
+void setHandle(Image img, float hx, float hy) {
+  if (ImageData* d = detail::imageData(img)) {
+    d->hx = hx;
+    d->hy = hy;
+  }
+}
+
+float handleX(Image img) {
+  ImageData* d = detail::imageData(img);
+  return d ? d->hx : 0;
+}
+
+float handleY(Image img) {
+  ImageData* d = detail::imageData(img);
+  return d ? d->hy : 0;
+}
+
+void drawImage(Image img, float x, float y) {
+  ImageData* d = detail::imageData(img);
+  if (!d) return;
+  if (recording || current == Backend::null) {
+    log.push_back(DrawRecord{img, x, y, state.r, state.g, state.b, state.a, state.blend, state.sx,
+                             state.sy, state.rotation, state.clip});
+  }
+  if (drawsPixels()) detail::render::draw(*d, state, x, y);
+}
+
+// ---------------------------------------------------------------- read-back
+
+uint32_t readPixel(int x, int y) {
+  if (!drawsPixels() || x < 0 || y < 0 || x >= screenWidth || y >= screenHeight) return 0;
+  return detail::render::pixel(x, y);
+}
+
+bool saveScreenshot(const std::string& path) {
+  if (current != Backend::software || !open) return false;
+  std::vector<uint32_t> pixels;
+  if (!detail::render::readScreen(pixels)) return false;
+  return detail::writePng(path, screenWidth, screenHeight, pixels);
+}
+
+const std::vector<DrawRecord>& drawLog() { return log; }
+void setRecording(bool on) { recording = on; }
+
+}  // namespace pm::gfx

@@ -1,0 +1,298 @@
+// The mixer's channel semantics, checked through mix() without a device.
+#include "platform/audio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <vorbis/vorbisenc.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/audio_internal.h"
+#include "support/temp_home.h"
+
+using namespace pm::audio;
+
+namespace {
+
+void put16(std::ofstream& out, int v) {
+  out.put(static_cast<char>(v & 0xff));
+  out.put(static_cast<char>((v >> 8) & 0xff));
+}
+void put32(std::ofstream& out, uint32_t v) {
+  put16(out, static_cast<int>(v & 0xffff));
+  put16(out, static_cast<int>(v >> 16));
+}
+
+// A RIFF WAVE file of 16-bit samples (interleaved when stereo), with an extra chunk before
+// the data as real files often have.
+void writeWav(const std::string& path, int channels, int rate, const std::vector<int16_t>& samples) {
+  std::ofstream out(path, std::ios::binary);
+  uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
+  out << "RIFF";
+  put32(out, 4 + 8 + 16 + 8 + 3 + 1 + 8 + dataBytes);
+  out << "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, channels);
+  put32(out, static_cast<uint32_t>(rate));
+  put32(out, static_cast<uint32_t>(rate * channels * 2));
+  put16(out, channels * 2);
+  put16(out, 16);
+  out << "LIST";
+  put32(out, 3);
+  out << "abc";
+  out.put(0);  // pad byte of the odd-sized chunk
+  out << "data";
+  put32(out, dataBytes);
+  for (int16_t s : samples) put16(out, s);
+}
+
+// A steady mono Ogg Vorbis tone, encoded here so the decoder meets a real stream.
+void writeOgg(const std::string& path, int rate, int frames) {
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  ASSERT_EQ(vorbis_encode_init_vbr(&vi, 1, rate, 0.4f), 0);
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  ogg_packet header, comments, code;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &code);
+  ogg_page page;
+  while (ogg_stream_flush(&os, &page)) {
+    std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
+    std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
+  }
+  float** buffer = vorbis_analysis_buffer(&vd, frames);
+  for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.05f);
+  vorbis_analysis_wrote(&vd, frames);
+  vorbis_analysis_wrote(&vd, 0);
+  ogg_packet packet;
+  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+    vorbis_analysis(&vb, nullptr);
+    vorbis_bitrate_addblock(&vb);
+    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+      ogg_stream_packetin(&os, &packet);
+      while (ogg_stream_pageout(&os, &page)) {
+        std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
+        std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
+      }
+    }
+  }
+  while (ogg_stream_flush(&os, &page)) {
+    std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
+    std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
+  }
+  std::fclose(f);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pm::resetglobals();
+    dir = pmtest::makeTempDir("audio");
+    // 100 frames of a constant stereo value: left 1000, right -2000.
+    std::vector<int16_t> samples;
+    for (int i = 0; i < 100; ++i) {
+      samples.push_back(1000);
+      samples.push_back(-2000);
+    }
+    writeWav(dir + "/beep.wav", 2, sampleRate, samples);
+    beep = loadSound(dir + "/beep.wav", false);
+    loop = loadSound(dir + "/beep.wav", true);
+    ASSERT_NE(beep, 0);
+    ASSERT_NE(loop, 0);
+  }
+  void TearDown() override {
+    freeSound(beep);
+    freeSound(loop);
+  }
+  std::vector<int16_t> run(int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
+    mix(out.data(), frames);
+    return out;
+  }
+  std::string dir;
+  Sound beep = 0, loop = 0;
+};
+
+}  // namespace
+
+TEST_F(AudioTest, WavLoadsWithItsLength) {
+  EXPECT_TRUE(valid(beep));
+  EXPECT_EQ(soundLength(beep), 100);
+  EXPECT_EQ(loadSound(dir + "/none.wav", false), 0);
+  std::ofstream(dir + "/junk.wav") << "RIFF1234WAVEjunk";
+  EXPECT_EQ(loadSound(dir + "/junk.wav", false), 0);
+}
+
+TEST_F(AudioTest, CuedChannelWaitsUntilPlayed) {
+  Channel c = cueSound(beep);
+  EXPECT_FALSE(channelPlaying(c));
+  EXPECT_TRUE(channelPaused(c));
+  EXPECT_EQ(run(10)[0], 0);
+  playChannel(c);
+  EXPECT_TRUE(channelPlaying(c));
+  auto out = run(10);
+  EXPECT_EQ(out[0], 1000);
+  EXPECT_EQ(out[1], -2000);
+}
+
+TEST_F(AudioTest, PausedChannelIsNotPlayingAndResumesWhereItStopped) {
+  Channel c = cueSound(beep);
+  playChannel(c);
+  run(60);
+  pauseChannel(c);
+  EXPECT_FALSE(channelPlaying(c));
+  EXPECT_TRUE(channelPaused(c));
+  EXPECT_EQ(run(50)[0], 0);
+  resumeChannel(c);
+  EXPECT_TRUE(channelPlaying(c));
+  auto out = run(50);
+  EXPECT_EQ(out[2 * 39], 1000);  // the 40 frames that were left
+  EXPECT_EQ(out[2 * 40], 0);
+  EXPECT_FALSE(channelPlaying(c));
+}
+
+TEST_F(AudioTest, StoppedOrFinishedChannelCannotBeResumed) {
+  Channel stopped = cueSound(loop);
+  playChannel(stopped);
+  stopChannel(stopped);
+  Channel finished = cueSound(beep);
+  playChannel(finished);
+  run(100);
+  Channel empty = newChannel();
+  for (Channel c : {stopped, finished, empty, 0, 9999}) {
+    EXPECT_FALSE(channelPlaying(c)) << c;
+    resumeChannel(c);
+    playChannel(c);
+    EXPECT_FALSE(channelPlaying(c)) << c;
+    EXPECT_FALSE(channelPaused(c)) << c;
+  }
+  EXPECT_EQ(run(10)[0], 0);
+}
+
+TEST_F(AudioTest, DroppedChannelAndFreedSoundPlayToTheEnd) {
+  Channel c = cueSound(beep);
+  playChannel(c);
+  c = 0;  // the game forgets its channel
+  Sound s = beep;
+  freeSound(s);
+  EXPECT_FALSE(valid(beep));
+  auto out = run(150);
+  EXPECT_EQ(out[2 * 99], 1000);
+  EXPECT_EQ(out[2 * 100], 0);
+  beep = 0;
+}
+
+TEST_F(AudioTest, LoopingSoundWrapsAround) {
+  Channel c = cueSound(loop);
+  playChannel(c);
+  auto out = run(250);
+  EXPECT_EQ(out[2 * 249], 1000);
+  EXPECT_TRUE(channelPlaying(c));
+}
+
+TEST_F(AudioTest, VolumeAndPan) {
+  struct Case {
+    float volume, pan;
+    int left, right;
+  } cases[] = {
+      {1, 0, 1000, -2000},   {0.5f, 0, 500, -1000}, {-0.1f, 0, 0, 0},
+      {1, -1, 1000, 0},      {1, 1, 0, -2000},      {1, 0.5f, 500, -2000},
+      {0, 0, 0, 0},
+  };
+  for (const Case& k : cases) {
+    Channel c = cueSound(beep);
+    playChannel(c);
+    setChannelVolume(c, k.volume);
+    setChannelPan(c, k.pan);
+    EXPECT_EQ(channelVolume(c), k.volume);
+    EXPECT_EQ(channelPan(c), k.pan);
+    auto out = run(1);
+    EXPECT_EQ(out[0], k.left) << k.volume << " " << k.pan;
+    EXPECT_EQ(out[1], k.right) << k.volume << " " << k.pan;
+    stopChannel(c);
+  }
+}
+
+TEST_F(AudioTest, VoicesAddUpAndClip) {
+  for (int i = 0; i < 40; ++i) playChannel(cueSound(beep));
+  auto out = run(1);
+  EXPECT_EQ(out[0], 32767);
+  EXPECT_EQ(out[1], -32768);
+}
+
+TEST_F(AudioTest, ManyDroppedChannelsDoNotPileUp) {
+  Channel last = 0;
+  for (int i = 0; i < 3000; ++i) {
+    last = cueSound(beep);
+    playChannel(last);
+    run(100);  // each effect ends before the next starts
+  }
+  EXPECT_FALSE(channelPlaying(last));
+  Channel c = cueSound(beep);
+  playChannel(c);
+  EXPECT_TRUE(channelPlaying(c));
+}
+
+TEST_F(AudioTest, MonoWavAtHalfRateBecomesStereoAtFullRate) {
+  std::vector<int16_t> samples(50, 800);
+  writeWav(dir + "/mono.wav", 1, sampleRate / 2, samples);
+  Sound s = loadSound(dir + "/mono.wav", false);
+  ASSERT_NE(s, 0);
+  EXPECT_EQ(soundLength(s), 100);
+  playChannel(cueSound(s));
+  auto out = run(1);
+  EXPECT_EQ(out[0], 800);
+  EXPECT_EQ(out[1], 800);
+  freeSound(s);
+}
+
+TEST_F(AudioTest, OggVorbisDecodes) {
+  writeOgg(dir + "/tone.ogg", 22050, 22050);
+  Sound s = loadSound(dir + "/tone.ogg", true);
+  ASSERT_NE(s, 0);
+  EXPECT_NEAR(soundLength(s), sampleRate, 64);
+  playChannel(cueSound(s));
+  auto out = run(4000);
+  int peak = 0;
+  for (int16_t v : out) peak = std::max(peak, std::abs(static_cast<int>(v)));
+  EXPECT_GT(peak, 10000);
+  EXPECT_LT(peak, 20000);
+  freeSound(s);
+}
+
+// Under the test environment's dummy driver the device pulls the mix in real time.
+TEST_F(AudioTest, DeviceDrivesTheMixer) {
+  init();
+  Channel cued = cueSound(loop);
+  Channel c = cueSound(beep);
+  playChannel(c);
+  for (int i = 0; i < 200 && channelPlaying(c); ++i) SDL_Delay(10);
+  EXPECT_FALSE(channelPlaying(c)) << "the device never mixed";
+  EXPECT_TRUE(channelPaused(cued));
+  shutdown();
+  EXPECT_FALSE(valid(beep));
+  init();  // opens again after a shutdown
+  shutdown();
+  beep = loop = 0;
+}

@@ -1,0 +1,204 @@
+#include "platform/os.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "core/globals.h"
+#include "platform/gfx_internal.h"
+#include "platform/icon.h"
+#include "support/temp_home.h"
+
+using namespace pm::os;
+
+namespace {
+
+// Runs takeInstanceLock in a separate process, as a second start of the game would.
+bool lockFreeForAnotherProcess(const std::string& name) {
+  pid_t child = fork();
+  if (child == 0) {
+    releaseInstanceLock();  // drop the copy of our descriptor; the parent still holds its lock
+    _exit(takeInstanceLock(name) ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+class EnvGuard {
+ public:
+  explicit EnvGuard(const char* name) : name_(name) {
+    if (const char* v = std::getenv(name)) {
+      had_ = true;
+      old_ = v;
+    }
+  }
+  ~EnvGuard() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  bool had_ = false;
+  std::string old_;
+};
+
+void put16(std::vector<uint8_t>& v, int x) {
+  v.push_back(static_cast<uint8_t>(x));
+  v.push_back(static_cast<uint8_t>(x >> 8));
+}
+void put32(std::vector<uint8_t>& v, uint32_t x) {
+  put16(v, static_cast<int>(x & 0xffff));
+  put16(v, static_cast<int>(x >> 16));
+}
+
+// An icon file holding the given images (each already encoded), in that order.
+std::vector<uint8_t> iconFile(const std::vector<std::pair<int, std::vector<uint8_t>>>& images) {
+  std::vector<uint8_t> f;
+  put16(f, 0);
+  put16(f, 1);
+  put16(f, static_cast<int>(images.size()));
+  uint32_t offset = static_cast<uint32_t>(6 + 16 * images.size());
+  for (auto& [side, data] : images) {
+    f.push_back(static_cast<uint8_t>(side));
+    f.push_back(static_cast<uint8_t>(side));
+    f.push_back(0);
+    f.push_back(0);
+    put16(f, 1);
+    put16(f, 32);
+    put32(f, static_cast<uint32_t>(data.size()));
+    put32(f, offset);
+    offset += static_cast<uint32_t>(data.size());
+  }
+  for (auto& image : images) f.insert(f.end(), image.second.begin(), image.second.end());
+  return f;
+}
+
+// A bottom-up BMP of bits 24 or 32 whose top-left pixel is red, the rest blue; the AND mask
+// marks the bottom-right pixel transparent.
+std::vector<uint8_t> bmp(int side, int bits) {
+  std::vector<uint8_t> d;
+  put32(d, 40);
+  put32(d, static_cast<uint32_t>(side));
+  put32(d, static_cast<uint32_t>(side * 2));
+  put16(d, 1);
+  put16(d, bits);
+  for (int i = 0; i < 6; ++i) put32(d, 0);
+  size_t stride = ((static_cast<size_t>(side) * static_cast<size_t>(bits) + 31) / 32) * 4;
+  for (int y = side - 1; y >= 0; --y) {
+    size_t start = d.size();
+    for (int x = 0; x < side; ++x) {
+      bool red = x == 0 && y == 0;
+      d.push_back(red ? 0 : 255);  // B
+      d.push_back(0);              // G
+      d.push_back(red ? 255 : 0);  // R
+      if (bits == 32) d.push_back(0);  // no alpha: the mask decides
+    }
+    d.resize(start + stride, 0);
+  }
+  size_t maskStride = ((static_cast<size_t>(side) + 31) / 32) * 4;
+  for (int y = side - 1; y >= 0; --y) {
+    std::vector<uint8_t> row(maskStride, 0);
+    if (y == side - 1) row[static_cast<size_t>(side - 1) / 8] |= static_cast<uint8_t>(0x80 >> ((side - 1) % 8));
+    d.insert(d.end(), row.begin(), row.end());
+  }
+  return d;
+}
+
+}  // namespace
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
+  pm::resetglobals();
+  std::string name = "PMTEST" + std::to_string(getpid());
+  EXPECT_TRUE(lockFreeForAnotherProcess(name));
+  ASSERT_TRUE(takeInstanceLock(name));
+  EXPECT_TRUE(takeInstanceLock(name)) << "we already hold it";
+  EXPECT_FALSE(lockFreeForAnotherProcess(name));
+  EXPECT_TRUE(lockFreeForAnotherProcess(name + "X")) << "another name is another lock";
+  releaseInstanceLock();
+  EXPECT_TRUE(lockFreeForAnotherProcess(name));
+}
+
+TEST(InstanceLock, DiesWithItsProcess) {
+  std::string name = "PMDIE" + std::to_string(getpid());
+  int pipeFds[2];
+  ASSERT_EQ(pipe(pipeFds), 0);
+  pid_t holder = fork();
+  if (holder == 0) {
+    close(pipeFds[0]);
+    char ok = takeInstanceLock(name) ? 'y' : 'n';
+    (void)!write(pipeFds[1], &ok, 1);
+    pause();  // hold it until killed
+    _exit(0);
+  }
+  close(pipeFds[1]);
+  char ok = 0;
+  ASSERT_EQ(read(pipeFds[0], &ok, 1), 1);
+  close(pipeFds[0]);
+  EXPECT_EQ(ok, 'y');
+  EXPECT_FALSE(lockFreeForAnotherProcess(name));
+  kill(holder, SIGKILL);
+  waitpid(holder, nullptr, 0);
+  EXPECT_TRUE(lockFreeForAnotherProcess(name));
+}
+
+TEST(AppDataFolder, FollowsXdgThenHome) {
+  EnvGuard xdg("XDG_DATA_HOME"), home("HOME");
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::string folder;
+  } cases[] = {
+      {"/x/data", "/h", "/x/data/"},
+      {"/x/data//", "/h", "/x/data/"},
+      {"", "/h", "/h/.local/share/"},
+      {"relative", "/h/", "/h/.local/share/"},
+      {nullptr, "/h", "/h/.local/share/"},
+  };
+  for (const Case& c : cases) {
+    if (c.xdg)
+      setenv("XDG_DATA_HOME", c.xdg, 1);
+    else
+      unsetenv("XDG_DATA_HOME");
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(appDataFolder(), c.folder) << (c.xdg ? c.xdg : "(unset)");
+  }
+}
+
+TEST(Icon, ReadsTheLargestImageAsPngOrBmp) {
+  std::string dir = pmtest::makeTempDir("icon");
+  std::vector<uint32_t> px(32 * 32, 0x00ff00ff);
+  px[0] = 0x12345678;
+  ASSERT_TRUE(pm::gfx::detail::writePng(dir + "/i.png", 32, 32, px));
+  FILE* f = std::fopen((dir + "/i.png").c_str(), "rb");
+  std::vector<uint8_t> png(100000);
+  png.resize(std::fread(png.data(), 1, png.size(), f));
+  std::fclose(f);
+
+  for (int bits : {24, 32}) {
+    int w = 0, h = 0;
+    std::vector<uint32_t> out;
+    ASSERT_TRUE(pm::os::detail::decodeIcon(iconFile({{16, bmp(16, bits)}, {8, bmp(8, 24)}}), w, h, out)) << bits;
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 16);
+    EXPECT_EQ(out[0], 0xff0000ffu) << bits;
+    EXPECT_EQ(out[1], 0x0000ffffu) << bits;
+    EXPECT_EQ(out[16 * 16 - 1], 0x0000ff00u) << bits;
+  }
+  int w = 0, h = 0;
+  std::vector<uint32_t> out;
+  ASSERT_TRUE(pm::os::detail::decodeIcon(iconFile({{16, bmp(16, 32)}, {32, png}}), w, h, out));
+  EXPECT_EQ(w, 32);
+  EXPECT_EQ(out[0], 0x12345678u);
+
+  std::vector<uint8_t> broken = iconFile({{16, bmp(16, 32)}});
+  broken.resize(broken.size() / 2);
+  EXPECT_FALSE(pm::os::detail::decodeIcon(broken, w, h, out));
+  EXPECT_FALSE(pm::os::detail::decodeIcon({0, 0, 1, 0}, w, h, out));
+}
