@@ -23,10 +23,12 @@ namespace pm {
 [[gnu::weak]] int showstoryoutro() { return 0; }
 
 [[gnu::weak]] int ingame = 0;
+[[gnu::weak]] int ingameshow = 0;
 [[gnu::weak]] int pop(int) { return 0; }
 [[gnu::weak]] int showingamemenu() { return 0; }
 
 [[gnu::weak]] int schriftentod() { return 0; }
+[[gnu::weak]] int textout(const std::string&, int, int, int, int) { return 0; }
 
 [[gnu::weak]] int musiklaut = 0;
 [[gnu::weak]] int musiklautsoll = 0;
@@ -34,10 +36,13 @@ namespace pm {
 [[gnu::weak]] audio::Channel musicchannel = 0;
 [[gnu::weak]] audio::Channel soundchannel = 0;
 [[gnu::weak]] int sounds() { return 0; }
+[[gnu::weak]] int PlayS(int, int) { return 0; }
 
 [[gnu::weak]] gfx::Image ddpausesign = 0;
 [[gnu::weak]] gfx::Image ddcursor = 0;
 [[gnu::weak]] gfx::Image ddcursor2 = 0;
+[[gnu::weak]] gfx::Image ddlogoglow = 0;
+[[gnu::weak]] gfx::Image ddcoll = 0;
 
 [[gnu::weak]] int winrun = 0;
 [[gnu::weak]] int loserun = 0;

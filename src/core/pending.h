@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Functions and globals of other modules that the core calls. Each group moves to its owner's
 // header when that module lands; until then pending.cpp holds weak stand-ins, which the real
 // definitions replace at link time.
@@ -29,12 +30,14 @@ int inststoryoutro();
 int showstoryoutro();
 
 // ---- pop-ups ----
-extern int ingame;  // opacity step of the open pop-up, 0 = none
+extern int ingame;      // opacity step of the open pop-up, 0 = none
+extern int ingameshow;  // id of the open pop-up, 0 = none
 int pop(int w);
 int showingamemenu();
 
 // ---- text ----
 int schriftentod();
+int textout(const std::string& s, int x, int y, int align, int size);
 
 // ---- sound and music ----
 extern int musiklaut;      // current music volume 0..280
@@ -43,11 +46,14 @@ extern int soundlaut;      // effects volume 0..280
 extern audio::Channel musicchannel;
 extern audio::Channel soundchannel;
 int sounds();
+int PlayS(int t, int x);
 
 // ---- images drawn by the dispatcher ----
 extern gfx::Image ddpausesign;
 extern gfx::Image ddcursor;
 extern gfx::Image ddcursor2;
+extern gfx::Image ddlogoglow;  // glow picture of the start-up images
+extern gfx::Image ddcoll;      // pointer mask for hover tests
 
 // ---- level state read by the dispatcher and the player files ----
 extern int winrun;
