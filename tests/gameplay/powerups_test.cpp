@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fader.h"
+#include "core/globals.h"
 #include "core/inputter.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
@@ -24,7 +25,7 @@ class PowerupsTest : public ::testing::Test {
     pmtest::setUpLevelImages();
     rnd::seed(3);
     fade = 1;
-    pause = -1;
+    pm::pause = -1;
     globalph = 1;
     aktstone = inststone(500, 666, 4, 0);
     for (int n = 0; n < 30; ++n) drawpu();  // bar slides in and settles

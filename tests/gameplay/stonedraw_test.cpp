@@ -80,7 +80,7 @@ TEST_F(StoneDrawTest, GlintLightsOnlyPlainColourStonesThatAreNotLoaded) {
     wholeglow = x;
     drawstones(102);
   }
-  EXPECT_EQ(stglow[colour], 9) << "lit to 10, then counted down by its own draw";
+  EXPECT_EQ(stglow[colour], 7) << "lit to 10, then counted down once by each of the three draws";
   EXPECT_EQ(stglow[anchor], 0);
   EXPECT_EQ(stglow[loaded], 0);
 }
