@@ -44,8 +44,6 @@ namespace pm {
 [[gnu::weak]] gfx::Image ddlogoglow = 0;
 [[gnu::weak]] gfx::Image ddcoll = 0;
 
-[[gnu::weak]] int winrun = 0;
-[[gnu::weak]] int loserun = 0;
 [[gnu::weak]] int adventure = 0;
 [[gnu::weak]] int level = 0;
 [[gnu::weak]] int gametype = 0;

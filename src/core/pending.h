@@ -7,6 +7,8 @@
 #include "platform/gfx.h"
 #include "gameplay/cannon.h"     // aktstone
 #include "gameplay/gamestuff.h"  // ddblack
+#include "gameplay/lose.h"       // loserun
+#include "gameplay/win.h"        // winrun
 
 namespace pm {
 
@@ -56,8 +58,6 @@ extern gfx::Image ddlogoglow;  // glow picture of the start-up images
 extern gfx::Image ddcoll;      // pointer mask for hover tests
 
 // ---- level state read by the dispatcher and the player files ----
-extern int winrun;
-extern int loserun;
 extern int adventure;
 extern int level;
 extern int gametype;
