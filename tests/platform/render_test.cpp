@@ -1,0 +1,181 @@
+// The software backend: what the drawing state does to real pixels.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/globals.h"
+#include "platform/gfx.h"
+#include "platform/gfx_internal.h"
+#include "support/temp_home.h"
+
+using namespace pm::gfx;
+
+namespace {
+
+constexpr uint32_t blackPixel = 0x000000ff;
+
+int red(uint32_t p) { return static_cast<int>(p >> 24); }
+int green(uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
+int blue(uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pm::resetglobals();
+    init(Backend::software);
+    ASSERT_TRUE(openDisplay(false));
+    cls();
+  }
+  void TearDown() override { shutdown(); }
+  static Image solid(int w, int h, uint32_t colour) {
+    return createImage(w, h, std::vector<uint32_t>(static_cast<size_t>(w * h), colour));
+  }
+};
+
+}  // namespace
+
+TEST_F(RenderTest, TintIsStoredUnclampedAndClampedWhenDrawn) {
+  Image white = solid(8, 8, 0xffffffff);
+  setColor(300, 128, -20);
+  drawImage(white, 100, 100);
+  EXPECT_EQ(colorRed(), 300);
+  EXPECT_EQ(colorBlue(), -20);
+  uint32_t p = readPixel(104, 104);
+  EXPECT_EQ(red(p), 255);
+  EXPECT_EQ(green(p), 128);
+  EXPECT_EQ(blue(p), 0);
+  EXPECT_EQ(readPixel(99, 104), blackPixel);
+  EXPECT_EQ(readPixel(108, 104), blackPixel);
+}
+
+TEST_F(RenderTest, AlphaAndBlendModes) {
+  Image grey = solid(4, 4, 0x808080ff);
+  Image holed = createImage(2, 1, {0xffffffff, 0x00000000});
+  struct Case {
+    const char* what;
+    int blend;
+    float alpha;
+    int draws;
+    int expectRed;  // at the image's first pixel, over black
+    bool transparentPixelCovers;
+  } cases[] = {
+      {"alpha full", alphablend, 1, 1, 128, false},
+      {"alpha half", alphablend, 0.5f, 1, 64, false},
+      {"alpha above one clamps", alphablend, 7, 1, 128, false},
+      {"alpha below zero", alphablend, -1, 1, 0, false},
+      {"light adds up", lightblend, 1, 2, 255, false},
+      {"light half", lightblend, 0.5f, 2, 128, false},
+      {"solid ignores alpha", solidblend, 0.25f, 1, 128, true},
+  };
+  int y = 10;
+  for (const Case& c : cases) {
+    setBlend(c.blend);
+    setAlpha(c.alpha);
+    for (int i = 0; i < c.draws; ++i) drawImage(grey, 10, static_cast<float>(y));
+    EXPECT_NEAR(red(readPixel(11, y + 1)), c.expectRed, 2) << c.what;
+    // Over a white background, the transparent pixel shows through unless the draw is solid.
+    setBlend(alphablend);
+    setAlpha(1);
+    drawImage(solid(2, 1, 0xffffffff), 100, static_cast<float>(y));
+    setBlend(c.blend);
+    setAlpha(c.alpha);
+    drawImage(holed, 100, static_cast<float>(y));
+    EXPECT_EQ(red(readPixel(101, y)) < 128, c.transparentPixelCovers) << c.what;
+    y += 10;
+  }
+}
+
+TEST_F(RenderTest, ClipRectangleLimitsEveryKindOfDraw) {
+  Image white = solid(20, 20, 0xffffffff);
+  midHandle(white);
+  setClip(100, 100, 10, 10);
+  drawImage(white, 105, 105);  // unrotated: drawn as a copy of the visible part
+  setScale(2, 2);
+  drawImage(white, 305, 105);  // scaled: clipped by the renderer
+  resetState();
+  setClip(300, 100, 10, 10);
+  setRotation(30);
+  drawImage(white, 505, 105);  // outside its clip: nothing
+  for (int x : {100, 109}) EXPECT_EQ(readPixel(x, 100), 0xffffffffu) << x;
+  for (auto [x, y] : {std::pair{99, 100}, {110, 100}, {100, 99}, {100, 110}, {95, 95}, {114, 114}})
+    EXPECT_EQ(readPixel(x, y), blackPixel) << x << "," << y;
+  EXPECT_EQ(readPixel(296, 96), blackPixel);  // the scaled draw kept its own clip
+  EXPECT_EQ(readPixel(505, 105), blackPixel);
+}
+
+TEST_F(RenderTest, ClippedCopyOfMirroredImageShowsTheRightPart) {
+  std::vector<uint32_t> px(4 * 2, 0x0000ffff);  // blue, with a red left column
+  px[0] = px[4] = 0xff0000ff;
+  Image img = createImage(4, 2, px);
+  setScale(-1, 1);  // mirrored: red ends up on the right
+  setClip(0, 0, 1024, 768);
+  drawImage(img, 10, 10);  // handle 0: covers 6..9
+  setClip(8, 0, 100, 100);
+  drawImage(img, 10, 20);
+  EXPECT_EQ(readPixel(9, 10), 0xff0000ffu);
+  EXPECT_EQ(readPixel(6, 10), 0x0000ffffu);
+  EXPECT_EQ(readPixel(9, 20), 0xff0000ffu);
+  EXPECT_EQ(readPixel(8, 20), 0x0000ffffu);
+  EXPECT_EQ(readPixel(7, 20), blackPixel);
+}
+
+TEST_F(RenderTest, RotationTurnsAboutTheHandle) {
+  Image bar = solid(40, 4, 0xffffffff);
+  midHandle(bar);
+  setRotation(90);
+  drawImage(bar, 200, 200);
+  EXPECT_GT(red(readPixel(200, 215)), 128);
+  EXPECT_GT(red(readPixel(199, 184)), 128);
+  EXPECT_EQ(readPixel(215, 200), blackPixel);
+  EXPECT_EQ(readPixel(185, 200), blackPixel);
+  // The overlap test agrees with what was drawn.
+  Image dot = solid(1, 1, 0xffffffff);
+  EXPECT_TRUE(imagesCollide(bar, {200, 200, 1, 1, 90}, dot, {200, 215}));
+  EXPECT_FALSE(imagesCollide(bar, {200, 200, 1, 1, 90}, dot, {215, 200}));
+}
+
+TEST_F(RenderTest, ScreenshotIsStableAndReadsBack) {
+  auto scene = [] {
+    cls();
+    resetState();
+    std::vector<uint32_t> px(32 * 32);
+    for (int i = 0; i < 32 * 32; ++i)
+      px[static_cast<size_t>(i)] = (static_cast<uint32_t>(i * 7) << 24) | (static_cast<uint32_t>(i) << 8) | 0xc0;
+    Image img = createImage(32, 32, px);
+    midHandle(img);
+    for (int k = 0; k < 12; ++k) {
+      setRotation(static_cast<float>(k * 30));
+      setScale(1 + k * 0.25f, k % 2 ? -1.0f : 1.0f);
+      setColor(255, static_cast<float>(k * 20), 200);
+      setBlend(k % 3 + 1);
+      drawImage(img, 80.0f + static_cast<float>(k) * 75, 300);
+    }
+    std::vector<uint32_t> shot;
+    EXPECT_TRUE(detail::render::readScreen(shot));
+    return shot;
+  };
+  std::vector<uint32_t> first = scene();
+  EXPECT_EQ(scene(), first);
+
+  std::string path = pmtest::outputDir() + "/render_scene.png";
+  ASSERT_TRUE(saveScreenshot(path));
+  Image back = loadImage(path);
+  ASSERT_TRUE(valid(back));
+  EXPECT_EQ(imageWidth(back), screenWidth);
+  EXPECT_EQ(detail::imageData(back)->pixels[300 * 1024 + 80], first[300 * 1024 + 80]);
+}
+
+TEST_F(RenderTest, ReopenKeepsImagesAndNullBackendReadsNothing) {
+  Image white = solid(4, 4, 0xffffffff);
+  drawImage(white, 0, 0);
+  ASSERT_TRUE(openDisplay(true));
+  cls();
+  drawImage(white, 0, 0);
+  EXPECT_EQ(readPixel(1, 1), 0xffffffffu);
+  init(Backend::null);
+  openDisplay(false);
+  EXPECT_EQ(readPixel(1, 1), 0u);
+  EXPECT_FALSE(saveScreenshot(pmtest::outputDir() + "/none.png"));
+  EXPECT_TRUE(valid(white));
+}
