@@ -37,4 +37,17 @@ int fadein();
 // The fade step; may enter the target screen.
 int fading();
 
+// The dispatcher's table: the enter and frame functions of each screen mode.
+struct Screen {
+  int (*enter)(int param1);
+  int (*run)();
+};
+// The entry of a screen mode; an unknown mode has neither function.
+Screen screenof(int mode);
+// Replaces a mode's functions until the next resetglobals (tests stand in their own screens).
+void setscreen(int mode, Screen s);
+
+// The pointer image the dispatcher draws this frame: 0 none, 1 ddcursor, 2 ddcursor2.
+int pointerchoice();
+
 }  // namespace pm

@@ -16,18 +16,24 @@ extern int WindowHandle;  // handle of the game window (0 when there is none)
 extern int fullscreen;    // 1 full screen, 0 window
 extern int sprache;       // text language: deutsch or english
 
+// Below the per-user application-data folder.
+inline const std::string userfoldername = "Brightmoor/Pellomira - The silent shore/";
+inline const std::string caption = "Pellomira - The silent shore";
+
 // How start-up runs: the real program uses the defaults; the whole-game tests choose the
-// folder that holds dataEN/ and a backend without a window.
+// folder that holds dataEN/, a backend without a window and a lock of their own.
 struct StartOptions {
   std::string programFolder;  // "" = the folder of the running program
   gfx::Backend backend = gfx::Backend::window;
-  bool takeLock = true;       // the single-instance lock
+  std::string lockName = "PMVRT";  // "" = take no single-instance lock
 };
 
 // Start-up up to the first logo screen. Returns -1 when the frame loop should run, else the
-// process exit code (0 for a second copy, 1 when the data folder is missing).
+// process exit code (1 when the data folder is missing or the display cannot be opened). A
+// second copy of the program ends inside, silently.
 int startup(const StartOptions& options);
-// The loader of start-up: user files, display, start-up images, first logo screen.
+// Reads (on the first start: first writes) the user files, opens the display, loads the
+// start-up images and enters the first logo screen.
 int instmain();
 // Opens the display by `fullscreen`.
 int instgraphic();

@@ -1,6 +1,16 @@
 #include "core/playerstuff.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/constants.h"
+#include "core/fader.h"
 #include "core/globals.h"
+#include "core/pellomira.h"
+#include "core/pending.h"
+#include "gameplay/board.h"
+#include "gameplay/clock.h"
+#include "platform/files.h"
 
 namespace pm {
 
@@ -17,15 +27,115 @@ Arr2<int, playerslots, boardslots> loadpattx, loadpatty, loadpatta;
 int saveaktstone = 0;
 int saveaktstonesi = 0;
 
+namespace {
+
+constexpr int maxname = 12;
+constexpr int pucolumns = 7;  // power-up columns stored in the file
+
+// The 21 integers at the head of a player file, in file order.
+std::array<Arr<int, playerslots>*, 21> headfields() {
+  return {&adlevel,        &silevel,          &sigametype,         &adload,
+          &playertrials,   &playertrialsad,   &playerid,           &playertimesoll,
+          &playertimesollsi, &playerhelp,     &playerpoints,       &playernextlevel,
+          &playerset,      &playerarrowrun,   &playerendlessrun,   &playersinglepoints,
+          &adloadpoints,   &siloadpoints,     &adscroll,           &siscroll,
+          &playerfinished};
+}
+
+bool validslot(int p) { return p >= 1 && p <= maxplayers; }
+
+bool singlegametype(int t) { return t == endless || (t >= classic1 && t <= classic4) || (t >= puzzles1 && t <= puzzles4); }
+
+void writeboard(files::Writer& w, int p, Arr2<int, playerslots, boardslots>& x,
+                Arr2<int, playerslots, boardslots>& y, Arr2<int, playerslots, boardslots>& a,
+                Arr2<int, playerslots, boardslots>* pu) {
+  for (int j = 1; j <= maxstones; j++) {
+    w.writeInt(x(p, j));
+    w.writeInt(y(p, j));
+    w.writeInt(a(p, j));
+    if (pu) w.writeInt((*pu)(p, j));
+  }
+}
+
+void readboard(files::Reader& r, int p, Arr2<int, playerslots, boardslots>& x,
+               Arr2<int, playerslots, boardslots>& y, Arr2<int, playerslots, boardslots>& a,
+               Arr2<int, playerslots, boardslots>* pu) {
+  for (int j = 1; j <= maxstones; j++) {
+    x(p, j) = r.readInt();
+    y(p, j) = r.readInt();
+    a(p, j) = r.readInt();
+    if (pu) (*pu)(p, j) = r.readInt();
+  }
+}
+
+// Copies the live stone table into a saved board. The loaded stone is taken off the live board
+// (its type kept in `kept`); special stones are stored as free slots.
+void copystones(int p, int h, int& kept, Arr2<int, playerslots, boardslots>& x,
+                Arr2<int, playerslots, boardslots>& y, Arr2<int, playerslots, boardslots>& a,
+                Arr2<int, playerslots, boardslots>& pu) {
+  for (int j = 1; j <= maxstones; j++) {
+    if (j == aktstone) {
+      kept = sta[j];
+      sta[j] = 0;
+    }
+    x(p, j) = stx[j];
+    y(p, j) = sty[j] + h;
+    a(p, j) = sta[j] > 10 ? 0 : sta[j];
+    pu(p, j) = stpu[j];
+  }
+}
+
+// A file changed by an outside hand may hold values no screen expects; bring them back into the
+// ranges the profile allows.
+void bringintorange(int s) {
+  adlevel[s] = std::clamp(adlevel[s], 0, 121);
+  if (silevel[s] < 0 || silevel[s] > 5) silevel[s] = 0;
+  if (silevel[s] > 0 && !singlegametype(sigametype[s])) silevel[s] = 0;
+  if (adload[s] != 0 && adload[s] != 1) adload[s] = 0;
+  playertrialsad[s] = std::clamp(playertrialsad[s], 0, 3);
+  playertimesoll[s] = std::clamp(playertimesoll[s], 0, maxplaytime);
+  playertimesollsi[s] = std::clamp(playertimesollsi[s], 0, maxplaytime);
+  if (playerhelp[s] != 1 && playerhelp[s] != -1) playerhelp[s] = 1;
+  if (playerset[s] < 1 || playerset[s] > 4) playerset[s] = 1;
+  playerarrowrun[s] = std::clamp(playerarrowrun[s], 0, 4000);
+  for (int k = 1; k <= pucolumns; k++) playerpusoll(s, k) = k <= 5 ? std::clamp(playerpusoll(s, k), 0, 50) : 0;
+  for (int j = 1; j <= maxstones; j++) {
+    if (stloada(s, j) < 0 || stloada(s, j) > 10) stloada(s, j) = 0;
+    if (stsloada(s, j) < 0 || stsloada(s, j) > 10) stsloada(s, j) = 0;
+    if (stloadpu(s, j) < 0 || stloadpu(s, j) > 5) stloadpu(s, j) = 0;
+    if (stsloadpu(s, j) < 0 || stsloadpu(s, j) > 5) stsloadpu(s, j) = 0;
+    if (loadpatta(s, j) < 0 || loadpatta(s, j) > 10) loadpatta(s, j) = 0;
+  }
+  if (player[s].size() > maxname) player[s].resize(maxname);
+}
+
+// Reads slot s's file; a missing, short or garbled file gives the slot's defaults.
+void readplayer(int s) {
+  files::Reader r(playerfile(s));
+  for (auto* f : headfields()) (*f)[s] = r.readInt();
+  readboard(r, s, stloadx, stloady, stloada, &stloadpu);
+  readboard(r, s, stsloadx, stsloady, stsloada, &stsloadpu);
+  readboard(r, s, loadpattx, loadpatty, loadpatta, nullptr);
+  for (int k = 1; k <= pucolumns; k++) playerpusoll(s, k) = r.readInt();
+  int n = r.readInt();
+  std::string name;
+  if (n > 0 && n <= 1000) {
+    for (int i = 0; i < n; i++) name += static_cast<char>(r.readByte());
+  }
+  if (r.shortRead() || n < 0 || n > 1000) {
+    deleteplayer(s);
+    return;
+  }
+  player[s] = trimname(name);
+  bringintorange(s);
+}
+
+}  // namespace
+
 static void resetPlayerstuff() {
   aktplayer = 0;
   player.clear();
-  for (auto* a : {&adlevel, &silevel, &sigametype, &adload, &playertrials, &playertrialsad,
-                  &playerid, &playertimesoll, &playertimesollsi, &playerhelp, &playerpoints,
-                  &playernextlevel, &playerset, &playerarrowrun, &playerendlessrun,
-                  &playersinglepoints, &adloadpoints, &siloadpoints, &adscroll, &siscroll,
-                  &playerfinished})
-    a->clear();
+  for (auto* a : headfields()) a->clear();
   playerpusoll.clear();
   playerpu.clear();
   for (auto* b : {&stloadx, &stloady, &stloada, &stloadpu, &stsloadx, &stsloady, &stsloada,
@@ -36,11 +146,107 @@ static void resetPlayerstuff() {
 }
 PM_REGISTER_RESET(resetPlayerstuff);
 
-int loadplayers(int) { return 0; }
-int saveplayer(int) { return 0; }
-int deleteplayer(int) { return 0; }
-int deleteplayerfornewadventure(int) { return 0; }
-std::string playerfile(int) { return ""; }
-std::string trimname(const std::string& name) { return name; }
+std::string playerfile(int p) { return userpath + "players" + std::to_string(p) + ".ppp"; }
+
+std::string trimname(const std::string& name) {
+  auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+  size_t b = 0, e = name.size();
+  while (b < e && blank(name[b])) b++;
+  while (e > b && blank(name[e - 1])) e--;
+  return name.substr(b, e - b);
+}
+
+int loadplayers(int how) {
+  if (how == def) {
+    for (int s = 1; s <= maxplayers; s++) {
+      deleteplayer(s);
+      saveplayer(s);
+    }
+  }
+  for (int s = 1; s <= maxplayers; s++) readplayer(s);
+  return 0;
+}
+
+int saveplayer(int p) {
+  if (!validslot(p)) return 0;
+  bool running = show == game && winrun == 0 && loserun == 0 && aktplayer == p;
+  if (running && adventure == 1) {
+    adload[p] = 1;
+    adloadpoints[p] = points;
+    adscroll[p] = 0;
+  }
+  if (running && adventure == 0) {
+    silevel[p] = level;
+    sigametype[p] = gametype;
+    siloadpoints[p] = points;
+    siscroll[p] = 0;
+  }
+
+  files::Writer w(playerfile(p));
+  for (auto* f : headfields()) w.writeInt((*f)[p]);
+  if (adventure == 1) {
+    // The adventure board is kept in its home position: shifted down by what it scrolled up.
+    int h = sty[1] < stoneoffsety ? stoneoffsety - sty[1] : 0;
+    copystones(p, h, saveaktstone, stloadx, stloady, stloada, stloadpu);
+  }
+  writeboard(w, p, stloadx, stloady, stloada, &stloadpu);
+  if (adventure == 0 && show == game) {
+    copystones(p, 0, saveaktstonesi, stsloadx, stsloady, stsloada, stsloadpu);
+    for (int j = 1; j <= maxpatts; j++) {
+      loadpattx(p, j) = pattx[j];
+      loadpatty(p, j) = patty[j];
+      loadpatta(p, j) = patta[j];
+    }
+  }
+  writeboard(w, p, stsloadx, stsloady, stsloada, &stsloadpu);
+  writeboard(w, p, loadpattx, loadpatty, loadpatta, nullptr);
+  for (int k = 1; k <= pucolumns; k++) w.writeInt(playerpusoll(p, k));
+  std::string name = trimname(player[p]);
+  w.writeInt(static_cast<int>(name.size()));
+  for (char c : name) w.writeByte(static_cast<unsigned char>(c));
+  w.commit();
+  return 0;
+}
+
+int deleteplayer(int p) {
+  if (!validslot(p)) return 0;
+  // The adventure part first, then everything else of the slot.
+  deleteplayerfornewadventure(p);
+  playerpoints[p] = 0;
+  player[p].clear();
+  silevel[p] = 0;
+  sigametype[p] = 0;
+  playertrials[p] = 1;
+  playerid[p] = -9999;
+  playertimesollsi[p] = maxplaytime;
+  playerhelp[p] = 1;
+  playerendlessrun[p] = 0;
+  playersinglepoints[p] = 0;
+  siloadpoints[p] = 0;
+  siscroll[p] = 0;
+  playerfinished[p] = 0;
+  for (int j = 1; j <= maxstones; j++) {
+    stsloadx(p, j) = stsloady(p, j) = stsloada(p, j) = stsloadpu(p, j) = 0;
+    loadpattx(p, j) = loadpatty(p, j) = loadpatta(p, j) = 0;
+  }
+  return 0;
+}
+
+int deleteplayerfornewadventure(int p) {
+  if (!validslot(p)) return 0;
+  if (adlevel[p] < 121) playerpoints[p] = 0;
+  adlevel[p] = 0;
+  adload[p] = 0;
+  playertrialsad[p] = 3;
+  playertimesoll[p] = maxplaytime;
+  playernextlevel[p] = 1;
+  playerset[p] = 1;
+  playerarrowrun[p] = 0;
+  adloadpoints[p] = 0;
+  adscroll[p] = 0;
+  for (int j = 1; j <= maxstones; j++) stloadx(p, j) = stloady(p, j) = stloada(p, j) = stloadpu(p, j) = 0;
+  for (int k = 1; k <= pucolumns; k++) playerpusoll(p, k) = 0;
+  return 0;
+}
 
 }  // namespace pm

@@ -1,6 +1,16 @@
 #include "core/settings.h"
 
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <string>
+#include <string_view>
+
 #include "core/globals.h"
+#include "core/pellomira.h"
+#include "core/pending.h"
+#include "core/playerstuff.h"
+#include "platform/files.h"
 
 namespace pm {
 
@@ -9,7 +19,77 @@ int aktmenubg = 0;
 static void resetSettings() { aktmenubg = 0; }
 PM_REGISTER_RESET(resetSettings);
 
-int loadsettings() { return 0; }
-int savesettings(int) { return 0; }
+namespace {
+
+// The six lines of the file, in file order, with their defaults.
+struct Line {
+  int* value;
+  int fallback;
+};
+
+std::array<Line, 6> lines() {
+  return {{{&fullscreen, 1},
+           {&musiklautsoll, 180},
+           {&soundlaut, 160},
+           {&aktplayer, -1},
+           {&sprache, 0},
+           {&aktmenubg, 5}}};
+}
+
+std::string settingsfile() { return userpath + "settings.txt"; }
+
+bool isdigitin(char c, int base) {
+  if (base == 2) return c == '0' || c == '1';
+  if (base == 16) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+  return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// True when the line holds a number as textToInt reads it (blanks, sign, then digits), so that a
+// line without one can take its default instead of 0.
+bool holdsnumber(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) i++;
+  if (i < s.size() && (s[i] == '-' || s[i] == '+')) i++;
+  int base = 10;
+  if (i < s.size() && s[i] == '%') base = 2, i++;
+  else if (i < s.size() && s[i] == '$') base = 16, i++;
+  return i < s.size() && isdigitin(s[i], base);
+}
+
+// Values the rest of the game could not use are brought back to their defaults or limits.
+void bringintorange() {
+  if (fullscreen != 0 && fullscreen != 1) fullscreen = 1;
+  musiklautsoll = std::clamp(musiklautsoll, 0, 280);
+  soundlaut = std::clamp(soundlaut, 0, 280);
+  if (aktplayer != -1 && (aktplayer < 1 || aktplayer > maxplayers)) aktplayer = -1;
+  if (sprache != deutsch && sprache != english) sprache = english;
+}
+
+}  // namespace
+
+int loadsettings() {
+  files::Reader r(settingsfile());
+  for (const Line& l : lines()) {
+    if (r.eof()) {
+      *l.value = l.fallback;
+      continue;
+    }
+    std::string text = r.readLine();
+    *l.value = holdsnumber(text) ? files::textToInt(text) : l.fallback;
+  }
+  bringintorange();
+  musiklaut = musiklautsoll;
+  return 0;
+}
+
+int savesettings(int how) {
+  if (how == 1) {
+    for (const Line& l : lines()) *l.value = l.fallback;
+  }
+  files::Writer w(settingsfile());
+  for (const Line& l : lines()) w.writeLine(std::to_string(*l.value));
+  w.commit();
+  return 0;
+}
 
 }  // namespace pm

@@ -1,0 +1,195 @@
+// Whole-game runs: the real start-up and frame loop against a user data folder of their own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/champions.h"
+#include "core/constants.h"
+#include "core/fader.h"
+#include "core/globals.h"
+#include "core/inputter.h"
+#include "core/pellomira.h"
+#include "core/pending.h"
+#include "core/playerstuff.h"
+#include "core/settings.h"
+#include "platform/gfx.h"
+#include "platform/input.h"
+#include "platform/os.h"
+#include "support/game_harness.h"
+#include "support/temp_home.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const defaultSettings = "1\r\n180\r\n160\r\n-1\r\n0\r\n5\r\n";
+
+TEST(WholeGame, FirstStartWritesTheDefaultFiles) {
+  pmtest::GameHarness g;
+  ASSERT_FALSE(fs::exists(g.userFolder()));
+  ASSERT_EQ(g.start(), -1);
+  EXPECT_EQ(pm::virginizer, 1);
+  EXPECT_EQ(pm::userpath, g.userFolder());
+
+  auto files = pmtest::snapshot(g.userFolder());
+  EXPECT_EQ(files.size(), 19u);  // settings, 15 players, 3 champions tables; no temporary file
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), defaultSettings);
+  for (int p = 1; p <= 15; p++) {
+    std::string b = pmtest::readBytes(g.userFolder() + "players" + std::to_string(p) + ".ppp");
+    ASSERT_EQ(b.size(), 22116u);
+    EXPECT_EQ(pmtest::intAt(b, 24), -9999);
+    EXPECT_EQ(pmtest::intAt(b, 28), 266);
+  }
+  EXPECT_EQ(files["singlechampions.ppp"].size, 240u);
+  EXPECT_EQ(files["singlelevelchampions.ppp"].size, 560u);
+  EXPECT_EQ(files["adchampions.ppp"].size, 300u);
+
+  // ... and reads them back: full screen, no current player, English.
+  EXPECT_EQ(pm::fullscreen, 1);
+  EXPECT_TRUE(pm::gfx::isFullscreen());
+  EXPECT_EQ(pm::aktplayer, -1);
+  EXPECT_EQ(pm::sprache, pm::english);
+  EXPECT_EQ(pm::musiklautsoll, 180);
+  EXPECT_EQ(pm::soundlaut, 160);
+  EXPECT_EQ(pm::playertrialsad[15], 3);
+  EXPECT_EQ(pm::pause, -1);
+  EXPECT_EQ(pm::frame, 0);
+  EXPECT_EQ(pm::mouseok, 0);
+}
+
+TEST(WholeGame, LaterStartWritesNothing) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  auto before = pmtest::snapshot(g.userFolder());
+  pm::resetglobals();
+  ASSERT_EQ(g.start(), -1);
+  EXPECT_EQ(pm::virginizer, 0);
+  EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
+}
+
+TEST(WholeGame, LanguageFromTheFileIsOverriddenWithEnglish) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  pmtest::writeBytes(g.userFolder() + "settings.txt", "0\r\n100\r\n50\r\n2\r\n1\r\n9\r\n");
+  pm::resetglobals();
+  ASSERT_EQ(g.start(), -1);
+  EXPECT_EQ(pm::sprache, pm::english);
+  EXPECT_FALSE(pm::gfx::isFullscreen());
+  pm::savesettings(0);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), "0\r\n100\r\n50\r\n2\r\n0\r\n9\r\n");
+}
+
+TEST(WholeGame, DamagedUserFilesReadAsDefaultsAndWaitForTheirNextSave) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  pm::aktplayer = 2;
+  pm::player[2] = "Rea";
+  pm::playerpoints[2] = 300;
+  pm::saveplayer(2);
+  pm::adventure = 1;
+  pm::checkchampions(0);
+  pm::savesettings(0);
+
+  fs::remove(g.userFolder() + "settings.txt");
+  pmtest::writeBytes(g.userFolder() + "players2.ppp", "short");
+  pmtest::writeBytes(g.userFolder() + "adchampions.ppp", std::string(299, 'x'));
+  auto before = pmtest::snapshot(g.userFolder());
+
+  pm::resetglobals();
+  ASSERT_EQ(g.start(), -1);
+  EXPECT_EQ(pm::virginizer, 0);
+  EXPECT_EQ(pm::aktplayer, -1);
+  EXPECT_EQ(pm::fullscreen, 1);
+  EXPECT_EQ(pm::player[2], "");
+  EXPECT_EQ(pm::playertrialsad[2], 3);
+  EXPECT_EQ(pm::adscore[1], 0);
+  EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
+
+  pm::savesettings(0);
+  pm::saveplayer(2);
+  pm::savechampions(0);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), defaultSettings);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "players2.ppp").size(), 22116u);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "adchampions.ppp").size(), 300u);
+}
+
+TEST(WholeGame, QuitFadeEndsTheLoopSeventeenFramesLater) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  g.frames(40);
+  int n = pm::frame;
+  pm::fadeout(pm::exxx, 0, 0);
+  int ran = g.framesUntilClose(100);
+  EXPECT_EQ(ran, 17);
+  EXPECT_EQ(pm::frame, n + 17);
+}
+
+TEST(WholeGame, FocusLossOnTheMainMenuSaves) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  g.frames(5);
+  pm::show = pm::menu;  // as if the loading screen had handed over
+  pm::mouseok = 1;
+  pm::aktplayer = 4;
+  pm::player[4] = "Noa";
+  auto before = pmtest::snapshot(g.userFolder());
+
+  pm::input::injectFocus(false);
+  g.frames(1);
+  EXPECT_EQ(pm::pause, 1);
+  EXPECT_EQ(pm::SuspendedEvent, 2);
+  auto after = pmtest::snapshot(g.userFolder());
+  EXPECT_NE(after["players4.ppp"], before["players4.ppp"]);
+  EXPECT_EQ(after["players4.ppp"].size, 22119u);
+  EXPECT_NE(after["settings.txt"], before["settings.txt"]);
+  EXPECT_EQ(after["players3.ppp"], before["players3.ppp"]);
+  EXPECT_EQ(after["adchampions.ppp"], before["adchampions.ppp"]);
+
+  // Back in focus the pause waits for a click on the overlay.
+  pm::input::injectFocus(true);
+  g.frames(3);
+  EXPECT_EQ(pm::pause, 1);
+  pm::input::injectClick(500, 500);
+  g.frames(1);
+  EXPECT_EQ(pm::pause, -1);
+}
+
+TEST(WholeGame, MissingDataFolderEndsWithoutTouchingTheUserFolder) {
+  pmtest::GameHarness g;
+  std::string empty = pmtest::makeTempDir("nodata");
+  pm::StartOptions o;
+  o.programFolder = empty;
+  o.backend = pm::gfx::Backend::null;
+  o.lockName = "";
+  EXPECT_EQ(pm::startup(o), 1);
+  EXPECT_FALSE(fs::exists(g.userFolder()));
+}
+
+TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  auto before = pmtest::snapshot(g.userFolder());
+  std::string lock = "PMVRT-test-" + std::to_string(::getpid());
+  pm::StartOptions o;
+  o.programFolder = g.programFolder();
+  o.backend = pm::gfx::Backend::null;
+  o.lockName = lock;
+  ASSERT_TRUE(pm::os::takeInstanceLock(lock));
+  // The forked child first drops its inherited copy of our lock, so it asks for the lock as a
+  // new process would.
+  EXPECT_EXIT(
+      {
+        pm::os::releaseInstanceLock();
+        pm::startup(o);
+      },
+      ::testing::ExitedWithCode(0), "^$");
+  EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
+  // Once the first copy has ended, a new start gets the lock.
+  pm::os::releaseInstanceLock();
+  EXPECT_TRUE(pm::os::takeInstanceLock(lock));
+  pm::os::releaseInstanceLock();
+}
+
+}  // namespace
