@@ -1,7 +1,9 @@
 #pragma once
 // The nine stone colours, shared by every per-colour image (stones, glows, dirt, arrows, target
 // cells, coloured stars, map stones). Index 1..9: red, orange, yellow, green, cyan, blue, violet,
-// pink, white. Lightness varies as well as hue so colour-blind players can tell them apart.
+// pink, white. Lightness varies as well as hue so colour-blind players can tell them apart: every
+// pair stays at least 20 CIELAB units apart under simulated protanopia, deuteranopia and
+// tritanopia (the stone check measures it on the drawn stones).
 namespace dg {
 
 struct Rgb {
@@ -11,15 +13,15 @@ struct Rgb {
 inline Rgb stoneColour(int c) {
   static const Rgb table[10] = {
       {0.50, 0.50, 0.50},  // unused
-      {0.86, 0.12, 0.14},  // 1 red (deep)
-      {1.00, 0.55, 0.10},  // 2 orange
-      {1.00, 0.90, 0.25},  // 3 yellow (very light)
-      {0.20, 0.68, 0.25},  // 4 green (mid)
-      {0.35, 0.90, 0.95},  // 5 cyan (light)
-      {0.12, 0.30, 0.85},  // 6 blue (dark)
-      {0.55, 0.25, 0.80},  // 7 violet
-      {1.00, 0.55, 0.78},  // 8 pink (light)
-      {0.95, 0.96, 0.98},  // 9 white
+      {0.84, 0.07, 0.06},  // 1 red (L 45)
+      {1.00, 0.47, 0.07},  // 2 orange (L 66)
+      {1.00, 0.87, 0.40},  // 3 yellow (L 89, very light)
+      {0.06, 0.60, 0.33},  // 4 green (L 56, leaning to teal)
+      {0.28, 0.86, 1.00},  // 5 cyan (L 82)
+      {0.03, 0.09, 0.77},  // 6 blue (L 26, darkest)
+      {0.78, 0.20, 0.95},  // 7 violet (L 53)
+      {0.92, 0.56, 0.70},  // 8 pink (L 70)
+      {0.96, 0.97, 0.97},  // 9 white (L 97)
   };
   return table[(c >= 1 && c <= 9) ? c : 0];
 }

@@ -1,0 +1,286 @@
+// Composites for people to look at: the generated images drawn in the places where the game's
+// code draws them (level screen, dialogs with their buttons and texts, maps, story panel, main
+// menu). They are written by `datagen --sheet` next to the contact sheets.
+#include <cmath>
+#include <string>
+
+#include "family.h"
+#include "ui/composite.h"
+#include "ui/scene.h"
+
+namespace dg::ui {
+namespace {
+
+std::string g(const std::string& n) { return "dataEN/game/" + n + ".png"; }
+std::string uiPath(const std::string& n) { return "dataEN/UI/" + n + ".png"; }
+
+// A stone of the sheet drawn as the game draws it: its cell through a 72 x 79 clip window.
+void stone(Scene& s, int set, int t, int dark, double x, double y, double alpha = 1) {
+  Draw d;
+  d.topLeft = true;
+  d.clip = true;
+  d.alpha = alpha;
+  for (int copy = 0; copy < (t == 10 ? 2 : 1); ++copy) {
+    double up = copy * 8;
+    d.cx = x - 36;
+    d.cy = y - 36 - up;
+    d.cw = 72;
+    d.ch = 79;
+    s.image(g("stones" + std::to_string(set) + "2"), x - 36 - 72 * (t - 1), y - 36 - 79 * dark - up, d);
+  }
+}
+
+void button(Scene& s, const std::string& name, double x, double y, bool dim = false, bool hover = false) {
+  Draw d;
+  d.sx = d.sy = hover ? 1.025 : 1;
+  d.tint = dim ? 0.5 : 1;
+  s.image(uiPath(name), x, y, d);
+}
+
+void frame(Scene& s) {
+  const double rects[4][4] = {{0, 0, 300, 768}, {300, 0, 724, 100}, {300, 668, 724, 100}, {924, 100, 100, 668}};
+  for (auto& r : rects) {
+    Draw d;
+    d.topLeft = true;
+    d.clip = true;
+    d.cx = r[0];
+    d.cy = r[1];
+    d.cw = r[2];
+    d.ch = r[3];
+    s.image(g("gameui"), 0, 0, d);
+  }
+}
+
+void powerBar(Scene& s, const int charge[6], int frameNo) {
+  const int puy[6] = {0, 226, 306, 386, 466, 546};
+  for (int y : {186, 246, 361, 426, 496}) s.image(g("chain"), 195, y);
+  for (int k = 1; k <= 5; ++k) {
+    int h = charge[k], y = puy[k];
+    Draw full;
+    full.clip = true;
+    full.cx = 0;
+    full.cy = y + 25 - h;
+    full.cw = 1024;
+    full.ch = 300;
+    s.image(g("pu" + std::to_string(k)), 195, y, full);
+    Draw empty = full;
+    empty.cy = y - 25;
+    empty.ch = 50 - h;
+    if (50 - h > 0) s.image(g("pu" + std::to_string(k) + "empty"), 195, y, empty);
+    Draw line = full;
+    line.additive = true;
+    line.alpha = 0.7 + 0.3 * std::sin((10 * frameNo + 5 * k) * M_PI / 180);
+    line.cy = y + 25 - h;
+    line.ch = 1;
+    s.image(g("pu" + std::to_string(k)), 195, y, line);
+    s.image(g("pu" + std::to_string(k)), 195, y, line);
+    s.image(g("puframe2"), 195, y);
+    if (h == 50) {
+      Draw pulse;
+      pulse.additive = true;
+      pulse.alpha = 0.55;
+      s.image(g("pu" + std::to_string(k)), 195, y, pulse);
+      s.image(g("puframe2"), 195, y, pulse);
+    }
+  }
+}
+
+void timer(Scene& s, int playtime, bool endless) {
+  int x = 104, y = 499;
+  s.image(g("timer"), x, y);
+  Draw fill;
+  fill.clip = true;
+  fill.cx = 0;
+  fill.cy = y + 147 - playtime;
+  fill.cw = 1024;
+  fill.ch = 300;
+  s.image(g("timerfill"), x - 4, y + 14, fill);
+  s.image(g("timerarrow"), x - 4, y + 146 - playtime);
+  if (endless) {
+    s.text("Speed 6", x - 4, y - 164, 3, 1);
+  } else {
+    s.text("Time", x - 57, y - 164, 1, 1);
+    s.text(std::to_string(playtime * 100 / 266) + "%", x + 46, y - 164, 2, 1);
+  }
+}
+
+void cannon(Scene& s, int set, int cx, int colour, int dx) {
+  Draw t2;
+  t2.rotation = -2 * dx;
+  s.image(g("tail2"), cx, 704, t2);
+  Draw t1;
+  t1.rotation = -dx;
+  s.image(g("tail"), cx, 704, t1);
+  s.image(g("cannon"), cx, 684);
+  stone(s, set, colour, 0, cx, 666);
+}
+
+// A level: a stack of all nine colours under the anchors, with specials, power-ups and pickups.
+void levelScreen(const std::string& dir, const std::string& out, int set, bool puzzle) {
+  Scene s(dir);
+  s.backdrop("b3", puzzle ? 0.4 : 0.9);
+  // Anchor row and a stack of diamonds, drawn row by row from the top like the game.
+  for (int row = 0; row < 9; ++row) {
+    int y = 30 + 36 * row;
+    int x0 = row % 2 ? 337 : 301;
+    for (int x = x0; x <= 949; x += 72) {
+      int col = (x - 265) / 36;
+      if (row == 0) {
+        stone(s, set, 10, 0, x, y);
+        continue;
+      }
+      if (puzzle && row > 3) continue;
+      if (row > 6 - (col % 3) && !(col > 8 && col < 12)) continue;
+      int t = 1 + (col * 2 + row * 5) % 9;
+      int dark = (row == 1 && col % 4 == 0) ? 1 : 0;
+      stone(s, set, t, dark, x, y);
+      if (row == 3 && col == 6) {  // a stone carrying a power-up
+        Draw a;
+        a.alpha = 0.8;
+        a.sx = a.sy = 0.4;
+        a.rotation = 60;
+        s.image(g("glowstar"), x, y, a);
+        a.sx = a.sy = 0.34;
+        a.rotation = 20;
+        s.image(g("glowstar"), x, y, a);
+      }
+    }
+  }
+  if (puzzle) {
+    // Target cells of every colour and the forbidden one, ghosts at half alpha, one glinting.
+    int c = 1;
+    for (int x = 337; x <= 913 && c <= 10; x += 72, ++c) {
+      int y = 30 + 36 * 7 + (c % 2 ? 0 : 36);
+      Draw ghost;
+      ghost.alpha = 0.5;
+      s.image(g("patt" + std::to_string(c)), x, y + 4, ghost);
+      if (c == 3) {
+        Draw glint;
+        glint.additive = true;
+        glint.alpha = 0.8;
+        s.image(g("patt" + std::to_string(c)), x, y + 4, glint);
+      }
+    }
+  } else {
+    // Specials flying up in the middle of the board.
+    Draw fe;
+    fe.sx = fe.sy = 0.34;
+    fe.rotation = 30;
+    s.image(g("flashexplosion"), 481 - 2, 450 + 5, fe);
+    s.image(g("pubomb"), 481 + 7, 450);
+    Draw glo;
+    glo.sx = glo.sy = 0.6;
+    glo.rotation = 40;
+    s.image(g("glo5"), 625, 486 - 5, glo);
+    s.image(g("color5"), 625, 486 - 5);
+    for (int half = 0; half < 2; ++half) {
+      Draw f;
+      f.clip = true;
+      f.cx = half ? 769 : 769 - 200;
+      f.cy = 450 - 200;
+      f.cw = 200;
+      f.ch = 400;
+      f.rotation = half ? 30 : -30;
+      f.sx = half ? -1 : 1;
+      f.sy = -1;
+      s.image(g("flash"), 769, 450, f);
+    }
+    // Particles: sparkles, a ring, dirt, a burst.
+    for (int i = 1; i <= 9; ++i) {
+      Draw p;
+      p.sx = p.sy = 0.6;
+      s.image(g("glb" + std::to_string(i)), 330 + i * 22, 420 + (i % 3) * 14, p);
+      Draw d;
+      d.alpha = 0.7;
+      d.rotation = i * 40;
+      s.image(g("dirt" + std::to_string(i)), 700 + i * 18, 560 + (i % 2) * 16, d);
+    }
+    Draw ring;
+    ring.sx = ring.sy = 0.5;
+    ring.alpha = 0.4;
+    s.image(g("glo2"), 409, 318, ring);
+    Draw burst;
+    burst.sx = burst.sy = 0.7;
+    s.image(g("glo7"), 877, 354, burst);
+    // Aiming arrow, pickups falling toward the cannon.
+    s.image(g("arrow4"), 589, 426 + 28);
+    for (int k = 1; k <= 5; ++k) {
+      double px = 340 + k * 110, py = 520 + (k % 2) * 40;
+      Draw lg;
+      lg.sx = lg.sy = 0.15;
+      lg.rotation = k * 30;
+      s.image("dataEN/UI/logoglow.png", px, py, lg);
+      s.image(g("pu" + std::to_string(k) + "collect"), px, py);
+    }
+    const int charge[6] = {0, 50, 30, 12, 0, 50};
+    powerBar(s, charge, 7);
+  }
+  cannon(s, set, 589, 4, 3);
+  timer(s, puzzle ? 230 : 180, false);
+  frame(s);
+  button(s, "bsm", 57, 723);
+  s.text(puzzle ? "Puzzles #2" : "Adventure", 128, 38, 3, 5);
+  s.text(puzzle ? "Level 3" : "Level 12-3 tries", 128, 83, 3, 7);
+  s.text("1234 Points", 128, 113, 3, 1);
+  s.text("25", 520, 380, 3, 1);
+  s.write(out);
+}
+
+void levelSigns(const std::string& dir, const std::string& out) {
+  // Start sign, win emblem, lose panels and the pause screen, one quarter each.
+  Scene s(dir);
+  s.backdrop("b7", 0.9);
+  frame(s);
+  Draw half;
+  half.sx = half.sy = 1.0;
+  s.image(g("playsign"), 617, 334, half);
+  Draw glow;
+  glow.rotation = 20;
+  glow.sx = glow.sy = 0.6;
+  s.image("dataEN/UI/logoglow.png", 624, 560, glow);
+  s.image(g("winsign"), 624, 560);
+  s.write(out + "-start-win.png");
+
+  Scene l(dir);
+  l.backdrop("b7", 0.9);
+  frame(l);
+  l.image(g("losesign"), 662, 384);
+  l.text("2 tries left.", 662, 405, 3, 1);
+  button(l, "brg", 662, 475);
+  l.write(out + "-lose.png");
+
+  Scene e(dir);
+  e.backdrop("b7", 0.9);
+  frame(e);
+  e.image(g("losesignendless"), 662, 384);
+  e.text("You scored 12345 Points.", 662, 375, 3, 1);
+  button(e, "bm", 662, 475);
+  e.write(out + "-lose-endless.png");
+
+  Scene p(dir);
+  p.backdrop("b7", 0.9);
+  frame(p);
+  p.text("Adventure", 128, 38, 3, 5);
+  p.image("dataEN/BG/black.png", 512, 384);
+  p.image(uiPath("pausesign"), 512, 314);
+  p.write(out + "-pause.png");
+}
+
+}  // namespace
+
+void writeLevelComposites(const std::string& dir, const std::string& out) {
+  for (int set = 1; set <= 4; ++set)
+    levelScreen(dir, out + "/composite-level-set" + std::to_string(set) + ".png", set, false);
+  levelScreen(dir, out + "/composite-level-puzzle.png", 2, true);
+  levelSigns(dir, out + "/composite-level");
+}
+
+namespace {
+void sheet(const std::string& dir, const std::string& out) {
+  writeLevelComposites(dir, out);
+}
+}  // namespace
+
+}  // namespace dg::ui
+
+DATAGEN_FAMILY(uicomposites, "interface composites", nullptr, nullptr, nullptr, dg::ui::sheet);
