@@ -1,11 +1,12 @@
 #include "core/butt.h"
 
+#include "core/constants.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/globals.h"
 #include "core/inputter.h"
+#include "core/pending.h"
 #include "frontend/menuimages.h"
-#include "frontend/popup.h"
 
 namespace pm {
 

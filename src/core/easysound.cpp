@@ -2,7 +2,6 @@
 
 #include "core/fader.h"
 #include "core/globals.h"
-#include "core/settings.h"
 #include "platform/files.h"
 
 namespace pm {
@@ -27,6 +26,8 @@ audio::Channel soundchannel = 0;
 audio::Channel musicchannel = 0;
 audio::Sound music = 0;
 int musiklaut = 0;
+int musiklautsoll = 0;
+int soundlaut = 0;
 int soundpossible = 0;
 
 namespace {
@@ -43,6 +44,8 @@ void resetEasysound() {
   soundchannel = 0;
   musicchannel = 0;
   musiklaut = 0;
+  musiklautsoll = 0;
+  soundlaut = 0;
   soundpossible = 0;
 }
 PM_REGISTER_RESET(resetEasysound);

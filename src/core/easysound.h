@@ -3,53 +3,13 @@
 // music track whose volume follows its target and the screen fade.
 #include <string>
 
+#include "core/constants.h"
 #include "core/table.h"
 #include "platform/audio.h"
 
 namespace pm {
 
-// Sound ids of the effect table.
-constexpr int soundwin = 1;
-constexpr int soundnewbest = 2;
-constexpr int soundmark1 = 3;
-constexpr int soundmark2 = 4;
-constexpr int soundturnup = 5;
-constexpr int soundturndown = 6;
-constexpr int sounddo2 = 7;
-constexpr int soundshuffle = 8;
-constexpr int soundhint = 9;
-constexpr int soundfailure = 10;
-constexpr int soundgamebutt1 = 11;
-constexpr int soundMO = 12;
-constexpr int soundbutton1 = 13;
-constexpr int soundbomb = 14;
-constexpr int soundfailure2 = 15;
-constexpr int soundpucollect = 16;
-constexpr int soundcolorer = 17;
-constexpr int soundflash = 18;
-constexpr int soundmatch = 19;
-constexpr int soundpuready = 20;
-constexpr int soundenterping = 21;
-constexpr int soundpucollect2 = 22;
-constexpr int soundcontact = 23;
-constexpr int soundtimealarm = 24;
-constexpr int soundexplosion = 25;
-constexpr int soundputime = 26;
-constexpr int soundlose = 27;
-constexpr int soundpuzzlematch = 28;
-constexpr int soundpuhit = 29;
-constexpr int soundtakepu = 30;
-constexpr int soundpartfly = 31;
-constexpr int soundglitter = 32;
-constexpr int soundlaypart = 33;
-constexpr int soundglassbreak = 34;
-constexpr int soundglassvibration = 35;
-constexpr int soundglassbreak2 = 36;
-constexpr int soundprebreak1 = 37;
-constexpr int soundprebreak2 = 38;
-constexpr int soundprebreak3 = 39;
-constexpr int soundprebreak4 = 40;
-constexpr int soundprebreak5 = 41;
+// Sound ids: the sound constants of core/constants.h.
 constexpr int soundcount = 41;
 
 // The file of each sound id, below "dataEN/sound/" (element 0 unused).
@@ -60,6 +20,8 @@ extern audio::Channel soundchannel;   // the channel of the last effect started
 extern audio::Channel musicchannel;   // the channel of the current music track
 extern audio::Sound music;            // the current music track
 extern int musiklaut;                 // current music volume 0..280
+extern int musiklautsoll;             // target music volume 0..280 (settings file)
+extern int soundlaut;                 // effects volume 0..280 (settings file)
 extern int soundpossible;             // 1 when the probe sound loaded
 
 // Loads "dataEN/sound/" + s whole, looping when flags = 1; no sound when it cannot be loaded.

@@ -6,18 +6,20 @@
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "gameplay/cannon.h"     // aktstone
-#include "gameplay/gamestuff.h"  // ddblack
+#include "gameplay/gamestuff.h"  // ddblack, loadgamestuff
 #include "gameplay/lose.h"       // loserun
 #include "gameplay/win.h"        // winrun
+// Modules that have landed; their names used to be declared here.
+#include "core/butt.h"           // ddcoll
+#include "core/easysound.h"      // PlayS, sounds, musiklaut, musiklautsoll, soundlaut, channels
+#include "core/fonter.h"         // schriftentod, textout
+#include "core/loading.h"        // instload, showload
+#include "core/logo.h"           // loadload, instvexa, showvexa, ddcursor, ddcursor2, ddlogoglow
+#include "frontend/menuimages.h" // ddpausesign
 
 namespace pm {
 
-// ---- screens: enter and frame functions, and the start-up loader ----
-int instvexa(int w);
-int showvexa();
-int loadload();
-int instload();
-int showload();
+// ---- screens: enter and frame functions ----
 int instmenu();
 int showmenu();
 int instsinglemap();
@@ -31,31 +33,16 @@ int showstoryintro();
 int inststoryoutro();
 int showstoryoutro();
 
+// ---- loaders the loading screen calls ----
+int loadmapstuff();
+int loadstorystuff();
+int loadstoryintrostuff();
+
 // ---- pop-ups ----
 extern int ingame;      // opacity step of the open pop-up, 0 = none
 extern int ingameshow;  // id of the open pop-up, 0 = none
 int pop(int w);
 int showingamemenu();
-
-// ---- text ----
-int schriftentod();
-int textout(const std::string& s, int x, int y, int align, int size);
-
-// ---- sound and music ----
-extern int musiklaut;      // current music volume 0..280
-extern int musiklautsoll;  // target music volume 0..280
-extern int soundlaut;      // effects volume 0..280
-extern audio::Channel musicchannel;
-extern audio::Channel soundchannel;
-int sounds();
-int PlayS(int t, int x);
-
-// ---- images drawn by the dispatcher ----
-extern gfx::Image ddpausesign;
-extern gfx::Image ddcursor;
-extern gfx::Image ddcursor2;
-extern gfx::Image ddlogoglow;  // glow picture of the start-up images
-extern gfx::Image ddcoll;      // pointer mask for hover tests
 
 // ---- level state read by the dispatcher and the player files ----
 extern int adventure;

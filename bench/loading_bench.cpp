@@ -1,0 +1,54 @@
+// Time of the start-up loader and the loaders that the loading screen runs in its frames 200,
+// 205, 210 and 215: each must fit well within one frame's budget of 250 ms on the generated data.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "core/fonter.h"
+#include "core/globals.h"
+#include "core/logo.h"
+#include "core/pending.h"
+#include "frontend/menuimages.h"
+#include "platform/files.h"
+
+namespace {
+
+bool enterdata(benchmark::State& state) {
+  const std::filesystem::path root = PM_DATA_ROOT;
+  if (!std::filesystem::is_directory(root / "dataEN")) {
+    state.SkipWithError("no generated data");
+    return false;
+  }
+  std::filesystem::current_path(root);
+  pm::files::forgetIndex();
+  pm::resetglobals();
+  pm::gfx::init(pm::gfx::Backend::software);
+  pm::gfx::openDisplay(false);
+  return true;
+}
+
+template <int (*Loader)()>
+void BM_Loader(benchmark::State& state) {
+  if (!enterdata(state)) return;
+  for (auto _ : state) Loader();
+  pm::gfx::shutdown();
+}
+
+// Frame 200 runs two loaders in one frame, and so does frame 215.
+int frame200() {
+  pm::loadmenustuff();
+  return pm::loadstoryintrostuff();
+}
+int frame215() {
+  pm::loadmapstuff();
+  return pm::loadstorystuff();
+}
+
+}  // namespace
+
+BENCHMARK(BM_Loader<pm::loadload>)->Name("loadload (start-up)")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Loader<frame200>)->Name("frame 200: loadmenustuff")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Loader<pm::loadfonts>)->Name("frame 205: loadfonts")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Loader<pm::loadgamestuff>)->Name("frame 210: loadgamestuff")->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Loader<frame215>)->Name("frame 215: loadmapstuff + loadstorystuff")->Unit(benchmark::kMillisecond)->Iterations(5);
