@@ -81,6 +81,7 @@ TEST_F(EasysoundTest, AnIdWithoutASoundOrOutsideTheTablePlaysNothing) {
 TEST_F(EasysoundTest, InitsoundWithoutTheProbeSoundLoadsNoEffect) {
   pmtest::InFolder in(data.root());
   data.writeWav("dataEN/sound/bomb.ogg", 100);  // present, but the probe file is missing
+  audio::freeSound(sound[soundbutton1]);
   initsound();
   EXPECT_EQ(soundpossible, 0);
   for (int id = 1; id <= soundcount; ++id) EXPECT_FALSE(audio::valid(sound[id])) << id;

@@ -104,7 +104,7 @@ TEST_F(InitfontTest, LfOnlyAndNoFinalLineEnd) {
 
 TEST_F(InitfontTest, UnlistedCodesStayZero) {
   readfont(1, "dataEN/ui/20.txt", {"a5"});
-  for (int code : {0, 'b', 255}) {
+  for (int code : {0, int{'b'}, 255}) {
     EXPECT_EQ(letterw(1, code), 0);
     EXPECT_EQ(letterw2(1, code), 0);
     EXPECT_EQ(letterh(1, code), 0);
@@ -153,7 +153,7 @@ class TextTest : public ::testing::Test {
     for (int f = 1; f <= fontcount; ++f) {
       *sheets[f] = gfx::createImage(64, 64, std::vector<uint32_t>(64 * 64, 0xffffffff));
       int column = 0;
-      for (int code : {'a', 'b', ' ', 'c', 0xf6}) {
+      for (int code : {int{'a'}, int{'b'}, int{' '}, int{'c'}, 0xf6}) {
         const int w = code == 'a' ? 10 : code == 'b' ? 7 : code == ' ' ? 4 : code == 'c' ? 5 : 8;
         letterx1(f, code) = 30 * column++;
         lettery1(f, code) = 60;
@@ -215,7 +215,9 @@ TEST_F(TextTest, AlignmentTable) {
     EXPECT_EQ(log[0].clip.x, c.firstx) << c.text << " align " << c.align;
     const auto& last = log.back();
     const int lastcode = static_cast<unsigned char>(std::string(c.text).back());
-    if (c.align == 2) EXPECT_EQ(last.clip.x + letterw2(1, lastcode), c.x);
+    if (c.align == 2) {
+      EXPECT_EQ(last.clip.x + letterw2(1, lastcode), c.x);
+    }
     for (const auto& d : log) EXPECT_EQ(d.clip.y, 40);
   }
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_home.h"
+
 namespace pmtest {
 
 // Makes `folder` the current directory until destroyed; data paths are indexed afresh.
