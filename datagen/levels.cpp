@@ -1,0 +1,334 @@
+// The 160 level files: 120 adventure levels (12 chapters of 10), classic series 1..4 and puzzle
+// series 1..4 (5 levels each). Each level is a symmetric figure with a colour pattern; colours,
+// depth and how broken up the colours are rise along the adventure and along each series.
+// Every design is played by the greedy player of levelsim before it is written: a design the
+// player does not win with time to spare is made easier, and the levels of a chapter or series
+// are put in the order of the shots the player needed, so each group starts gently.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "canvas.h"
+#include "decode.h"
+#include "family.h"
+#include "figures.h"
+#include "levelfile.h"
+#include "levelsim.h"
+#include "palette.h"
+#include "parallel.h"
+#include "sheet.h"
+
+namespace dg {
+
+namespace {
+
+enum class Kind { adventure, classic, puzzle };
+
+struct Slot {
+  std::string path;
+  int d;  // clock frames per time unit when played
+};
+
+// Levels designed together and ordered by difficulty: an adventure chapter or a single series.
+struct Group {
+  Kind kind;
+  int minUnits;  // the greedy player must never let the clock fall below this
+  std::vector<Slot> slots;
+  std::vector<Design> designs;  // one per slot, in no particular order
+};
+
+std::string pad3(int n) {
+  char b[8];
+  std::snprintf(b, sizeof b, "%03d", n);
+  return b;
+}
+
+// The figures in the order the adventure meets them. The solid ones come twice: from the middle
+// of the adventure on they carry the harder colour patterns.
+const char* const kFigureCycle[] = {
+    "tent",     "funnel", "hem",     "diamond",  "crown",      "vee",    "heart",    "arches",   "zigzag",
+    "ring",     "block",  "tee",     "fan",      "hourglass",  "wye",    "star",     "sailboat", "heart",
+    "cup",      "ex",     "crown",   "tree",     "aitch",      "funnel", "bowl",     "butterfly", "double-u",
+    "hem",      "lighthouse", "em",  "diamond",  "anchor",     "ay",     "arches",   "sun",      "zigzag",
+};
+constexpr int kCycle = sizeof kFigureCycle / sizeof *kFigureCycle;
+
+// The next figure of the cycle that reads at this depth.
+std::string nextFigure(int& cursor, int rows) {
+  for (int i = 0; i < kCycle; ++i) {
+    const Figure& f = figure(kFigureCycle[cursor++ % kCycle]);
+    if (rows >= f.minRows && rows <= f.maxRows) return f.name;
+  }
+  return "block";
+}
+
+struct PatternChoice {
+  Pattern pattern;
+  int scale;
+};
+
+// Long bands and chevrons break in big groups; patches of a few stones need care.
+PatternChoice patternFor(double difficulty, int pick) {
+  static const PatternChoice easy[] = {{Pattern::bands, 2},   {Pattern::chevrons, 2}, {Pattern::vees, 2},
+                                       {Pattern::columns, 2}, {Pattern::waves, 2},    {Pattern::rings, 2}};
+  static const PatternChoice middle[] = {{Pattern::sectors, 2}, {Pattern::checks, 2},   {Pattern::patches, 7},
+                                         {Pattern::rings, 2},   {Pattern::chevrons, 2}, {Pattern::spiral, 2}};
+  static const PatternChoice hard[] = {{Pattern::patches, 5}, {Pattern::spiral, 2},  {Pattern::checks, 2},
+                                       {Pattern::patches, 4}, {Pattern::sectors, 2}, {Pattern::patches, 3}};
+  if (difficulty < 2.5) return easy[pick % 6];
+  if (difficulty < 6) return middle[pick % 6];
+  return hard[pick % 6];
+}
+
+// A classic design at a difficulty measured in chapters (0 = the first, 11 = the last) plus the
+// step within the chapter (0..1).
+Design classicDesign(double chapter, double within, int& cursor, int pick, unsigned seed) {
+  Design d;
+  d.colours = std::clamp(static_cast<int>(std::lround(3 + chapter * 5 / 11 + within)), 3, 9);
+  d.rows = std::clamp(static_cast<int>(std::lround(3 + chapter * 7 / 11 + within * 2)), 3, 13);
+  PatternChoice pc = patternFor(chapter + within, pick);
+  d.pattern = pc.pattern;
+  d.scale = pc.scale;
+  d.figure = nextFigure(cursor, d.rows);
+  d.paletteShift = chapter >= 2 ? pick % 9 : 0;  // the first chapters: red, blue, yellow, green
+  d.seed = seed;
+  return d;
+}
+
+std::vector<Group> plan() {
+  std::vector<Group> groups;
+  int cursor = 0;
+  for (int c = 0; c < 12; ++c) {
+    Group g{Kind::adventure, 60, {}, {}};
+    for (int i = 0; i < 10; ++i) {
+      int L = c * 10 + i + 1;
+      g.slots.push_back({"dataEN/levelz/adventureclassic/lvla" + pad3(L) + ".lvl", L < 25 ? 8 : 7});
+      g.designs.push_back(classicDesign(c, i / 9.0, cursor, L * 7 + c, 1000u + L));
+    }
+    groups.push_back(g);
+  }
+  const double seriesStart[] = {1.0, 3.5, 6.0, 8.5};
+  const int classicD[] = {9, 8, 7, 7, 7};
+  cursor = 5;
+  for (int s = 1; s <= 4; ++s) {
+    Group g{Kind::classic, 60, {}, {}};
+    for (int j = 1; j <= 5; ++j) {
+      g.slots.push_back({"dataEN/levelz/singleclassic/lvls" + std::to_string(s) + std::to_string(j) + ".lvl",
+                         classicD[j - 1]});
+      Design d = classicDesign(seriesStart[s - 1] + (j - 1) * 0.7, (j - 1) / 8.0, cursor, s * 3 + j, 2000u + 10 * s + j);
+      // Series 1 also feeds endless levels 1, 4 and 5, and endless 5 turns every colour-8
+      // stone into an anchor: series 1 leaves pink out.
+      if (s == 1) d.paletteShift = 5;
+      g.designs.push_back(d);
+    }
+    groups.push_back(g);
+  }
+  const char* const puzzleFigures[] = {"tent",   "diamond", "funnel", "heart", "crown",  "arches", "star",
+                                       "ring",   "hem",     "vee",    "tee",   "zigzag", "fan",    "sun"};
+  for (int s = 1; s <= 4; ++s) {
+    Group g{Kind::puzzle, 60, {}, {}};
+    for (int j = 1; j <= 5; ++j) {
+      g.slots.push_back(
+          {"dataEN/levelz/singlepuzzles/puzzles" + std::to_string(s) + std::to_string(j) + ".lvl", 20});
+      int pick = (s - 1) * 5 + (j - 1);
+      Design d;
+      d.puzzle = true;
+      d.colours = std::clamp(1 + s + (j >= 3) + (j >= 5), 2, 7);
+      d.rows = std::clamp(3 + s + (j - 1) / 2 + (s >= 3), 3, 12);
+      d.figure = puzzleFigures[pick % 14];
+      const Figure& f = figure(d.figure);
+      if (d.rows < f.minRows || d.rows > f.maxRows) d.figure = "tent";
+      d.pattern = s == 1 || pick % 3 == 1 ? Pattern::rowsAlternate : pick % 3 == 0 ? Pattern::columns : Pattern::patches;
+      d.scale = d.pattern == Pattern::columns ? 1 : 2;
+      d.paletteShift = pick % 4;
+      d.seed = 3000u + pick;
+      g.designs.push_back(d);
+    }
+    groups.push_back(g);
+  }
+  return groups;
+}
+
+// Makes a design easier by one step: fewer colours, then larger groups, then a shallower figure.
+bool easier(Design& d) {
+  int minColours = d.puzzle ? 2 : 3;
+  if (d.colours > minColours) {
+    --d.colours;
+    return true;
+  }
+  if (d.pattern == Pattern::patches || d.pattern == Pattern::checks || d.pattern == Pattern::spiral) {
+    d.pattern = d.puzzle ? Pattern::rowsAlternate : Pattern::bands;
+    d.scale = d.puzzle ? 1 : 2;
+    return true;
+  }
+  if (d.rows > figure(d.figure).minRows) {
+    --d.rows;
+    return true;
+  }
+  return false;
+}
+
+struct Made {
+  Grid grid;
+  PlayResult play;
+};
+
+// The design as laid out, made easier until the greedy player wins it with the clock never
+// below minUnits (played with the group's fastest clock).
+Made make(Design d, const Group& g) {
+  int dMin = 99;
+  for (const auto& s : g.slots) dMin = std::min(dMin, s.d);
+  for (;;) {
+    Made m;
+    m.grid = layout(d);
+    bool puzzle = g.kind == Kind::puzzle;
+    if ((puzzle ? puzzleProblems(m.grid) : classicProblems(m.grid)).empty()) {
+      m.play = playLevel(m.grid, puzzle, dMin);
+      if (m.play.won && m.play.lowestUnits >= g.minUnits) return m;
+    }
+    if (!easier(d)) {
+      std::fprintf(stderr, "datagen: a level of %s cannot be made winnable\n", g.slots[0].path.c_str());
+      std::exit(1);
+    }
+  }
+}
+
+// The group's boards in slot order: the fewest shots first.
+std::vector<Grid> makeGroup(const Group& g) {
+  std::vector<Made> made;
+  for (const auto& d : g.designs) made.push_back(make(d, g));
+  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.play.shots < b.play.shots; });
+  std::vector<Grid> out;
+  for (auto& m : made) out.push_back(m.grid);
+  return out;
+}
+
+void writeLevel(const std::string& path, const Grid& g) {
+  makeParents(path);
+  auto bytes = encodeLevel(g);
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kLevelBytes);
+}
+
+// One job per group: 12 chapters, 4 classic series, 4 puzzle series.
+int jobCount() { return static_cast<int>(plan().size()); }
+
+void generateJob(const std::string& out, int job) {
+  auto groups = plan();
+  const Group& g = groups[job];
+  auto grids = makeGroup(g);
+  for (size_t i = 0; i < g.slots.size(); ++i) writeLevel(out + "/" + g.slots[i].path, grids[i]);
+}
+
+void generate(const std::string& out) {
+  for (int j = 0, n = jobCount(); j < n; ++j) generateJob(out, j);
+}
+
+std::vector<uint8_t> readAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void check(const std::string& dir, Report& report) {
+  for (const auto& g : plan())
+    for (const auto& s : g.slots) {
+      std::string path = dir + "/" + s.path;
+      if (!std::ifstream(path)) continue;  // the presence check reports it
+      Grid grid;
+      std::string err;
+      if (!decodeLevel(readAll(path), grid, err)) {
+        report.fail(s.path, err);
+        continue;
+      }
+      for (auto& p : g.kind == Kind::puzzle ? puzzleProblems(grid) : classicProblems(grid)) report.fail(s.path, p);
+    }
+}
+
+std::vector<std::string> files() {
+  std::vector<std::string> v;
+  for (const auto& g : plan())
+    for (const auto& s : g.slots) v.push_back(s.path);
+  return v;
+}
+
+// A picture of a board: the anchor row in grey, stones as diamonds in their colours, puzzle
+// targets as outlines; a line marks the lowest row a stone may start in.
+Image boardPicture(const Grid& g, bool puzzle) {
+  const double u = 9;  // half a stone's width
+  Canvas c(static_cast<int>(20 * u), static_cast<int>(17 * u));
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgb(cr, 0.10, 0.14, 0.22);
+  cairo_paint(cr);
+  for (int r = 0; r < kRows; ++r)
+    for (int k = 1; k <= 19; ++k) {
+      if (!Grid::exists(r, k)) continue;
+      int v = r == 0 ? 9 : g.get(r, k);
+      if (v < 0) continue;
+      double x = k * u, y = (r + 1) * u, s = u * 0.92;
+      cairo_move_to(cr, x, y - s);
+      cairo_line_to(cr, x + s, y);
+      cairo_line_to(cr, x, y + s);
+      cairo_line_to(cr, x - s, y);
+      cairo_close_path(cr);
+      Rgb col = v == 9 ? Rgb{0.45, 0.45, 0.48} : stoneColour(v + 1);
+      cairo_set_source_rgb(cr, col.r, col.g, col.b);
+      if (puzzle && r > 0) {
+        cairo_set_line_width(cr, 2.0);
+        cairo_stroke(cr);
+      } else {
+        cairo_fill(cr);
+      }
+    }
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
+  cairo_set_line_width(cr, 1.0);
+  cairo_move_to(cr, 0, (kLowestStoneRow + 1.5) * u);
+  cairo_line_to(cr, c.width(), (kLowestStoneRow + 1.5) * u);
+  cairo_stroke(cr);
+  Image img;
+  img.w = c.width();
+  img.h = c.height();
+  img.hasAlpha = true;
+  img.rgba = c.rgba();
+  return img;
+}
+
+// Every level as a picture, labelled with how the greedy player did: shots, seconds of play and
+// the lowest the clock came (of 266 units).
+void sheet(const std::string& dir, const std::string& sheetDir) {
+  std::vector<std::pair<const Group*, const Slot*>> all;
+  auto groups = plan();
+  for (const auto& g : groups)
+    for (const auto& s : g.slots) all.push_back({&g, &s});
+  std::vector<SheetItem> items(all.size());
+  parallelFor(all.size(), [&](size_t i) {
+    auto [g, s] = all[i];
+    std::string name = s->path.substr(s->path.rfind('/') + 1);
+    name = name.substr(0, name.size() - 4);
+    Grid grid;
+    std::string err;
+    if (!decodeLevel(readAll(dir + "/" + s->path), grid, err)) {
+      items[i].name = name;
+      items[i].problem = err;
+      return;
+    }
+    PlayResult p = playLevel(grid, g->kind == Kind::puzzle, s->d);
+    char label[160];
+    std::snprintf(label, sizeof label, "%s %s %d shots %.0f s, low %d", name.c_str(), p.won ? "won" : "LOST",
+                  p.shots, p.frames / 40.0, p.lowestUnits);
+    items[i].name = label;
+    items[i].image = boardPicture(grid, g->kind == Kind::puzzle);
+  });
+  std::vector<SheetItem> adventure(items.begin(), items.begin() + 120), single(items.begin() + 120, items.end());
+  writeContactSheet(sheetDir + "/levels-adventure.png", "Adventure levels, a chapter a row (greedy player's result)",
+                    adventure, {10 * 200, 256, 1.0, false});
+  writeContactSheet(sheetDir + "/levels-single.png", "Classic series 1..4, then puzzle series 1..4, a series a row",
+                    single, {5 * 200, 256, 1.0, false});
+}
+
+}  // namespace
+
+DATAGEN_FAMILY(levels, "levels", generate, check, files, sheet, jobCount, generateJob);
+
+}  // namespace dg

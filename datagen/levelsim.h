@@ -1,0 +1,23 @@
+#pragma once
+// A quick player for level design: it plays a level shot by shot with a greedy choice of column
+// under a model of the board rules (stones stick under a diagonal neighbour or crash under one
+// straight above, groups of three break, loose stones fly up and stick again, the cannon offers
+// the colours in turn, the clock runs d frames a unit and gains 5 units a broken stone or filled
+// target). The level family uses it to keep every level winnable with time to spare.
+#include "levelfile.h"
+
+namespace dg {
+
+struct PlayResult {
+  bool won = false;
+  int shots = 0;
+  int frames = 0;     // frames of play until the last stone broke (or the clock ran out)
+  int unitsLeft = 0;  // time units left at the end (0..266)
+  int lowestUnits = 266;  // the lowest the clock came during the level
+};
+
+// d: frames per time unit (adventure 8 for the first 24 levels with all tries left, then 7;
+// classic series 9, 8, 7, 7, 7; puzzles 20).
+PlayResult playLevel(const Grid& g, bool puzzle, int d);
+
+}  // namespace dg
