@@ -23,19 +23,6 @@
 namespace pm {
 namespace {
 
-std::vector<std::string> startupfiles() {
-  std::vector<std::string> files;
-  for (int n = 1; n <= 12; ++n) files.push_back("dataEN/BG/bg" + std::to_string(n) + "/complete.png");
-  for (int i = 1; i <= 23; ++i) files.push_back("dataEN/BG/bg1/tile" + std::to_string(i) + ".png");
-  for (const char* f : {"dataEN/UI/cursor.png", "dataEN/UI/cursor2.png", "dataEN/BG/titleover.png",
-                        "dataEN/BG/drops/1/title2.png", "dataEN/BG/drops/2/title2.png",
-                        "dataEN/BG/drops/3/title2.png", "dataEN/BG/drops/4/title2.png",
-                        "dataEN/UI/loadbar.png", "dataEN/UI/loadtext.png", "dataEN/UI/loadfill.png",
-                        "dataEN/UI/logo2.png", "dataEN/UI/logoglow.png", "dataEN/logos/brightmoor.png"})
-    files.push_back(f);
-  return files;
-}
-
 class LoadloadTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -46,9 +33,9 @@ class LoadloadTest : public ::testing::Test {
     gfx::shutdown();
     resetglobals();
   }
-  // Every start-up image as a small PNG; the JPEG logo is written by the test that needs it.
-  void writestartup(const std::string& skip = "") {
-    for (const std::string& f : startupfiles())
+  // Every start-up image as a small PNG, but one.
+  void writestartup(const std::string& skip) {
+    for (const std::string& f : pmtest::startupImageFiles())
       if (f != skip) data.writePng(f, 6, 4, 0xff808080);
   }
   pmtest::TempData data;
@@ -61,9 +48,22 @@ TEST_F(LoadloadTest, MissingImageEndsWithAMessageNamingIt) {
 }
 
 TEST_F(LoadloadTest, MissingJpegLogoEndsWithAMessageNamingIt) {
-  writestartup();
+  writestartup("dataEN/logos/qrv.jpg");
   pmtest::InFolder in(data.root());
   EXPECT_EXIT(loadload(), ::testing::ExitedWithCode(1), "dataEN/logos/qrv\\.jpg");
+}
+
+TEST_F(LoadloadTest, PlaceholdersLoadAndSetThePiecesAtRest) {
+  pmtest::writeStartupPlaceholders(data.root());
+  pmtest::InFolder in(data.root());
+  loadload();
+  EXPECT_TRUE(gfx::valid(ddlogo2));
+  EXPECT_FLOAT_EQ(gfx::handleX(ddmenutile[7]), 3);
+  EXPECT_FLOAT_EQ(gfx::handleX(ddloadbg2), 0);
+  for (int i = 1; i <= 23; ++i) {
+    EXPECT_EQ(menutilex[i], tilehomex[i]);
+    EXPECT_FLOAT_EQ(menutilelsc[i], i * 0.0002f);
+  }
 }
 
 TEST_F(LoadloadTest, GeneratedImagesAndPiecesAtRest) {

@@ -24,6 +24,7 @@ InFolder::~InFolder() {
 }
 
 TempData::TempData() : root_(makeTempDir("data")) {}
+TempData::TempData(const std::string& root) : root_(root) {}
 
 void TempData::write(const std::string& relative, const std::string& bytes) const {
   fs::path p = fs::path(root_) / relative;
@@ -75,6 +76,47 @@ void TempData::writePng(const std::string& relative, int w, int h, uint32_t rgba
   png_image_write_to_file(&img, p.c_str(), 0, pixels.data(), 0, nullptr);
 }
 
-bool haveGeneratedData() { return fs::is_directory(fs::path(dataRoot()) / "dataEN"); }
+std::vector<std::string> startupImageFiles() {
+  std::vector<std::string> files;
+  for (int n = 1; n <= 12; ++n) files.push_back("dataEN/BG/bg" + std::to_string(n) + "/complete.png");
+  for (int i = 1; i <= 23; ++i) files.push_back("dataEN/BG/bg1/tile" + std::to_string(i) + ".png");
+  for (const char* f : {"dataEN/UI/cursor.png", "dataEN/UI/cursor2.png", "dataEN/BG/titleover.png",
+                        "dataEN/BG/drops/1/title2.png", "dataEN/BG/drops/2/title2.png",
+                        "dataEN/BG/drops/3/title2.png", "dataEN/BG/drops/4/title2.png",
+                        "dataEN/UI/loadbar.png", "dataEN/UI/loadtext.png", "dataEN/UI/loadfill.png",
+                        "dataEN/UI/logo2.png", "dataEN/UI/logoglow.png", "dataEN/logos/brightmoor.png",
+                        "dataEN/logos/qrv.jpg"})
+    files.push_back(f);
+  return files;
+}
+
+void writeStartupPlaceholders(const std::string& root) {
+  TempData writer(root);
+  for (const std::string& f : startupImageFiles()) writer.writePng(f, 6, 4, 0xff808080);
+}
+
+// The generator's list of every data file lies in the source tree beside this folder.
+fs::path manifestPath() {
+  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "datagen" / "manifest.tsv";
+}
+
+bool haveGeneratedData() {
+  static const bool complete = [] {
+    if (!fs::is_directory(fs::path(dataRoot()) / "dataEN")) return false;
+    std::ifstream list(manifestPath());
+    if (!list) return false;
+    InFolder in(dataRoot());
+    std::string line;
+    int files = 0;
+    while (std::getline(list, line)) {
+      if (line.empty() || line[0] == '#') continue;
+      const std::string path = line.substr(0, line.find('\t'));
+      if (!pm::files::fileExists(path)) return false;
+      ++files;
+    }
+    return files > 0;
+  }();
+  return complete;
+}
 
 }  // namespace pmtest

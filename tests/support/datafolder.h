@@ -21,10 +21,12 @@ class InFolder {
   std::string previous_;
 };
 
-// A fresh temporary folder to fill with data files (paths relative to it).
+// A folder to fill with data files (paths relative to it); by default a fresh temporary one.
 class TempData {
  public:
   TempData();
+  // Writes into an existing folder instead.
+  explicit TempData(const std::string& root);
   const std::string& root() const { return root_; }
   // Writes bytes to root/relative, creating the folders on the way.
   void write(const std::string& relative, const std::string& bytes) const;
@@ -37,7 +39,13 @@ class TempData {
   std::string root_;
 };
 
-// True when the generated data set is there (dataEN/ beside the tests).
+// The images start-up loads before the first logo screen.
+std::vector<std::string> startupImageFiles();
+// Writes a small grey placeholder (a PNG, also for the JPEG logo) for each start-up image below
+// root, so that start-up and the logo screens run without the generated data set.
+void writeStartupPlaceholders(const std::string& root);
+
+// True when the generated data set is there and complete: every file of the generator's list.
 bool haveGeneratedData();
 
 }  // namespace pmtest

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "support/datafolder.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;
@@ -52,13 +53,13 @@ GameHarness::GameHarness() {
   oldDir_ = fs::current_path().string();
   appData_ = makeTempDir("appdata");
   setenv("XDG_DATA_HOME", appData_.c_str(), 1);
-  fs::path data = fs::path(dataRoot()) / "dataEN";
-  hasData_ = fs::is_directory(data);
+  hasData_ = haveGeneratedData();
   if (hasData_) {
     programFolder_ = dataRoot();
   } else {
+    // A missing data file ends the program, so start-up needs at least its own images.
     programFolder_ = makeTempDir("program");
-    fs::create_directories(fs::path(programFolder_) / "dataEN");
+    writeStartupPlaceholders(programFolder_);
   }
   pm::resetglobals();
   pm::input::reset();
