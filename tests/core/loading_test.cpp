@@ -359,6 +359,92 @@ TEST_F(ScreenTest, LogoGlidesTowardItsMenuPlaceFromFrame250) {
   }
 }
 
+TEST_F(ScreenTest, PauseNeitherStopsNorCoversTheLoadingScreen) {
+  ddpausesign = gfx::createImage(4, 4, std::vector<uint32_t>(16, 0xffffffff));
+  show = loadd;
+  loadrun = 0;
+  loadbary = 868;
+  fade = in;
+  fadecolor = 256;
+  pause = 1;
+  for (int f = 0; f < 10; ++f) {
+    gfx::cls();
+    doall();
+    EXPECT_TRUE(drawsof(ddpausesign).empty());
+  }
+  EXPECT_EQ(loadrun, 10);
+}
+
+// ---- logo screens through the real dispatcher ----
+
+class LogoScreenTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    // As start-up leaves it: no fade yet, tint 0, running.
+    fade = 0;
+    fadecolor = 0;
+    pause = -1;
+    instvexa(1);
+  }
+  // Runs frames until the logo screen shown changes or the loading screen starts; returns the
+  // frames run.
+  int runlogo(bool keyheld) {
+    const int shown = vexashow;
+    int frames = 0;
+    while (show == vexa && vexashow == shown && frames < 400) {
+      gfx::cls();
+      enter = keyheld ? 1 : 0;
+      doall();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(LogoScreenTest, LogoOneShowsQrvAndLeadsToLogoTwo) {
+  gfx::cls();
+  doall();
+  const auto draws = drawsof(ddlogo2);
+  ASSERT_EQ(draws.size(), 1u);
+  EXPECT_FLOAT_EQ(draws[0].x, 512);
+  EXPECT_FLOAT_EQ(draws[0].y, 384);
+  EXPECT_EQ(show, vexa);
+  EXPECT_EQ(vexarun, 1);
+}
+
+TEST_F(LogoScreenTest, EachLogoStaysUntilItsFrame110AndFadesOutIn17) {
+  // Logo 1: 110 frames, then 17 frames of fade-out; logo 2 is entered in the last of them.
+  EXPECT_EQ(runlogo(false), 110 + 17);
+  EXPECT_EQ(vexashow, 2);
+  EXPECT_EQ(vexarun, 1) << "logo 2's first frame runs in the same pass";
+  EXPECT_EQ(fadecolor, 0);
+  // Logo 2 ran its first frame already: 109 more, then the fade-out to the loading screen.
+  EXPECT_EQ(runlogo(false), 109 + 17);
+  EXPECT_EQ(show, loadd);
+}
+
+TEST_F(LogoScreenTest, AHeldKeyCannotShortenTheFadeIn) {
+  const int first = runlogo(true);
+  EXPECT_EQ(first, 16 + 17) << "logo 1 is left in its 16th frame";
+  // Logo 2 starts at tint 0 and reaches 256 in its 17th frame.
+  EXPECT_EQ(runlogo(true), 16 + 17);
+  EXPECT_EQ(show, loadd);
+}
+
+TEST_F(LogoScreenTest, FadeOutIsNotRestartedByAHeldKey) {
+  for (int f = 0; f < 16; ++f) doall();
+  enter = 1;
+  doall();  // starts the fade-out
+  ASSERT_EQ(fade, out);
+  for (int f = 0; f < 10; ++f) {
+    enter = 1;
+    const int before = fadecolor;
+    doall();
+    EXPECT_EQ(fadecolor, before - 16);
+  }
+}
+
 }  // namespace
 }  // namespace pm
 
