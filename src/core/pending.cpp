@@ -24,6 +24,7 @@ namespace pm {
 
 [[gnu::weak]] int ingame = 0;
 [[gnu::weak]] int ingameshow = 0;
+[[gnu::weak]] int ingamedir = 0;
 [[gnu::weak]] int pop(int) { return 0; }
 [[gnu::weak]] int showingamemenu() { return 0; }
 

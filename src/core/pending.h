@@ -41,6 +41,7 @@ int loadstoryintrostuff();
 // ---- pop-ups ----
 extern int ingame;      // opacity step of the open pop-up, 0 = none
 extern int ingameshow;  // id of the open pop-up, 0 = none
+extern int ingamedir;   // 1 opening, 2 closing
 int pop(int w);
 int showingamemenu();
 

@@ -1,6 +1,23 @@
 #include "gameplay/lose.h"
 
+#include <string>
+
+#include "core/champions.h"
+#include "core/constants.h"
+#include "core/fader.h"
 #include "core/globals.h"
+#include "core/pellomira.h"
+#include "core/butt.h"
+#include "core/easysound.h"
+#include "core/logo.h"
+#include "core/pending.h"
+#include "frontend/menuimages.h"
+#include "core/playerstuff.h"
+#include "gameplay/board.h"
+#include "gameplay/clock.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/setup.h"
+#include "platform/gfx.h"
 
 namespace pm {
 
@@ -8,5 +25,91 @@ int loserun = 0;
 
 static void resetLose() { loserun = 0; }
 PM_REGISTER_RESET(resetLose);
+
+namespace {
+
+constexpr int panelx = 662;
+
+bool german() { return sprache == deutsch; }
+int& tries() { return adventure == 1 ? playertrialsad[aktplayer] : playertrials[aktplayer]; }
+
+void takeATry() {
+  stopmusic();
+  PlayS(soundlose, 512);
+  tries() -= 1;
+  if (adventure == 1) points = 0;
+}
+
+void drawSign() {
+  gfx::drawImage(gametype == endless ? ddlosesignendless : ddlosesign, panelx, 384);
+  if (gametype == endless) {
+    const std::string n = std::to_string(points);
+    textout(german() ? "Du hast " + n + " Punkte erreicht." : "You scored " + n + " Points.", panelx, 375, 3, 1);
+  }
+}
+
+std::string triesLine(int h) {
+  if (h == 1) return german() ? "Du hast noch einen Versuch." : "Only one try left.";
+  const std::string n = std::to_string(h);
+  return german() ? "Du hast noch " + n + " Versuche." : n + " tries left.";
+}
+
+void retry() {
+  playertimesoll[aktplayer] = maxplaytime;
+  saveplayer(aktplayer);
+  playmusic("ingame" + std::to_string(level % 3 + 1) + ".ogg");
+  preparelevelpellclassic();
+}
+
+void leaveSingleGame() {
+  const int p = aktplayer;
+  silevel[p] = 0;
+  playerendlessrun[p] = 0;
+  for (int i = 1; i <= maxstones; ++i) {
+    stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
+    loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;
+  }
+  adventure = 0;
+  playertimesollsi[p] = maxplaytime;
+  if (gametype == endless) {
+    playersinglepoints[p] += points;
+    checkchampions(points);
+  }
+  saveplayer(p);
+  fadeout(singlemap, 0, 0);
+}
+
+void leave() {
+  if (adventure == 1) {
+    checkchampions(0);
+    fadeout(menu, 0, 0);
+  } else {
+    leaveSingleGame();
+  }
+  ingamedir = 0;
+}
+
+}  // namespace
+
+int makelose() {
+  if (loserun > 0) {
+    layer = 2;
+    if (loserun == 2) takeATry();
+    loserun += 1;
+    gfx::setAlpha(static_cast<float>(loserun * 0.1));
+    drawSign();
+    const int h = tries();
+    if (h > 0) {
+      textout(triesLine(h), panelx, 405, 3, 1);
+      if (butt(panelx, 475, brg, 2) == 3) retry();
+    } else {
+      if (adventure == 1)
+        textout(german() ? "Du hast keine Versuche mehr." : "You have no more tries.", panelx, 405, 3, 1);
+      if (butt(panelx, 475, bm, 2) == 3) leave();
+    }
+  }
+  gfx::setAlpha(1);
+  return 0;
+}
 
 }  // namespace pm
