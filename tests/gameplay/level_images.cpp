@@ -3,7 +3,9 @@
 #include "core/globals.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
+#include "core/pellomira.h"
 #include "gameplay/gamestuff.h"
+#include "support/temp_home.h"
 
 namespace pmtest {
 
@@ -40,6 +42,8 @@ void setUpLevelImages() {
   for (int s = 1; s <= 4; ++s) ddstones[s] = solid(720, 158);
   aktplayer = 1;
   playerset[1] = 1;
+  // Saves made by the code under test land in a folder of the test's own.
+  userpath = makeTempDir("user") + "/";
 }
 
 std::vector<pm::gfx::DrawRecord> drawsOf(Image img) {

@@ -8,7 +8,8 @@
 namespace pmtest {
 
 // Starts the null backend, puts every global back to its start value and gives every gameplay
-// image global a distinct solid image. Player slot 1 becomes the current player.
+// image global a distinct solid image. Player slot 1 becomes the current player, and the user
+// folder a fresh temporary one.
 void setUpLevelImages();
 
 // The draws recorded since the last cls() that used this image.
