@@ -32,4 +32,8 @@ namespace pm {
 [[gnu::weak]] int level = 0;
 [[gnu::weak]] int gametype = 0;
 
+// Level set-up and backdrop loading (the level screen's modules).
+[[gnu::weak]] int preparelevelpellclassic() { return 0; }
+[[gnu::weak]] void loadbackdrop(int) {}
+
 }  // namespace pm

@@ -9,6 +9,7 @@
 #include "gameplay/gamestuff.h"  // ddblack, loadgamestuff
 #include "gameplay/lose.h"       // loserun
 #include "gameplay/win.h"        // winrun
+#include "gameplay/setup.h"      // preparelevelpellclassic
 // Modules that have landed; their names used to be declared here.
 #include "core/butt.h"           // ddcoll
 #include "core/easysound.h"      // PlayS, sounds, musiklaut, musiklautsoll, soundlaut, channels

@@ -11,6 +11,7 @@
 #include "core/pending.h"
 #include "frontend/menuimages.h"
 #include "core/playerstuff.h"
+#include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/lose.h"

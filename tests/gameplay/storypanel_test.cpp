@@ -137,7 +137,7 @@ TEST_F(StoryPanelTest, ContinueClosesThePanelThenGrantsTheOffer) {
 
 TEST_F(StoryPanelTest, Level120LeadsToTheStoryOutro) {
   level = 120;
-  winrun = 700;
+  winrun = 720;
   storry = 999;
   runstorypanel();
   EXPECT_EQ(level, 121);

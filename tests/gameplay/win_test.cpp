@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
+#include "core/globals.h"
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "core/pending.h"
@@ -35,7 +36,7 @@ class WinTest : public ::testing::Test {
   // Runs the sequence until the single-game ending fades out; returns winrun then.
   int runToEnding(int clickAt) {
     for (int n = 0; n < 400 && fade == 1; ++n) {
-      fireleft = winrun == clickAt ? 1 : 0;
+      fireleft = winrun + 1 == clickAt ? 1 : 0;  // the frame a call runs is winrun + 1
       makewin();
     }
     return winrun;
