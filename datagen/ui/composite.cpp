@@ -1,11 +1,15 @@
 // Composites for people to look at: the generated images drawn in the places where the game's
 // code draws them (level screen, dialogs with their buttons and texts, maps, story panel, main
 // menu). They are written by `datagen --sheet` next to the contact sheets.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <tuple>
 #include <string>
 
 #include "family.h"
 #include "ui/composite.h"
+#include "ui/dialogs.h"
 #include "ui/scene.h"
 
 namespace dg::ui {
@@ -116,8 +120,7 @@ void cannon(Scene& s, int set, int cx, int colour, int dx) {
 }
 
 // A level: a stack of all nine colours under the anchors, with specials, power-ups and pickups.
-void levelScreen(const std::string& dir, const std::string& out, int set, bool puzzle) {
-  Scene s(dir);
+void drawLevel(Scene& s, int set, bool puzzle) {
   s.backdrop("b3", puzzle ? 0.4 : 0.9);
   // Anchor row and a stack of diamonds, drawn row by row from the top like the game.
   for (int row = 0; row < 9; ++row) {
@@ -223,6 +226,11 @@ void levelScreen(const std::string& dir, const std::string& out, int set, bool p
   s.text(puzzle ? "Level 3" : "Level 12-3 tries", 128, 83, 3, 7);
   s.text("1234 Points", 128, 113, 3, 1);
   s.text("25", 520, 380, 3, 1);
+}
+
+void levelScreen(const std::string& dir, const std::string& out, int set, bool puzzle) {
+  Scene s(dir);
+  drawLevel(s, set, puzzle);
   s.write(out);
 }
 
@@ -276,8 +284,289 @@ void writeLevelComposites(const std::string& dir, const std::string& out) {
 }
 
 namespace {
+
+// The main menu as the game draws it (title background, stone lattice, logo, frame, welcome sign,
+// signs and buttons); dialogs over the menu are drawn on top of it.
+void drawMenu(Scene& s, bool withButtons, double fadeButtons = 1) {
+  for (int k = 1; k <= 4; ++k) {
+    Draw d;
+    d.topLeft = true;
+    s.image("dataEN/BG/drops/" + std::to_string(k) + "/title2.png", k % 2 ? 0 : 512, k <= 2 ? 0 : 384, d);
+  }
+  for (int j = 0; j <= 11; ++j)
+    for (int pass = 0; pass < 2; ++pass)
+      for (int i = pass ? 0 : -1; i <= (pass ? 15 : 16); ++i) {
+        double x = pass ? 72 * i + 7 : 72 * i - 29, y = pass ? 72 * j + 36 : 72 * j;
+        if (std::hypot(x - 292, y - 424) < 330 || std::hypot(x - 732, y - 424) < 330) continue;
+        int cell = 1 + (i * 3 + j * 5 + pass) % 8;
+        Draw d;
+        d.topLeft = true;
+        d.clip = true;
+        d.cx = x - 36;
+        d.cy = y - 39;
+        d.cw = 72;
+        d.ch = 79;
+        s.image(g("stones12"), x - 36 - 72 * cell, y - 39, d);
+      }
+  Draw glow;
+  glow.rotation = 12;
+  s.image("dataEN/UI/logoglow.png", 512, 265, glow);
+  s.image("dataEN/UI/logo2.png", 512, 265);
+  const double rects[4][4] = {{0, 0, 1024, 80}, {0, 688, 1024, 80}, {0, 80, 80, 608}, {944, 80, 80, 608}};
+  for (auto& r : rects) {
+    Draw d;
+    d.topLeft = true;
+    d.clip = true;
+    d.cx = r[0];
+    d.cy = r[1];
+    d.cw = r[2];
+    d.ch = r[3];
+    s.image("dataEN/BG/titleover.png", 0, 0, d);
+  }
+  s.image(uiPath("welcomesign"), 512, 65);
+  s.text("Welcome, Marina", 506, 33, 3, 5);
+  s.image(uiPath("change"), 512, 85);
+  Draw sign;
+  sign.alpha = fadeButtons;
+  s.image(uiPath("menusign6"), 519, 480, sign);
+  s.image(uiPath("menusign5"), 519, 600, sign);
+  if (withButtons) {
+    Draw b;
+    b.alpha = fadeButtons;
+    for (auto [n, x, y] : {std::tuple{"bo2", 177, 620}, {"bhe", 227, 710}, {"bcr2", 861, 620}, {"be", 811, 710},
+                           {"bch", 512, 690}})
+      s.image(uiPath(n), x, y, b);
+  }
+}
+
+// The dialog picture, then its buttons, as listed with the dialog (all on the active layer).
+void dialogOver(Scene& s, const Dialog& d, const std::vector<std::string>& dimmed = {}) {
+  s.image(d.path, d.cx, d.cy);
+  for (const auto& b : d.buttons) {
+    bool dim = std::find(dimmed.begin(), dimmed.end(), b.name) != dimmed.end();
+    button(s, b.name, b.x, b.y, dim);
+  }
+}
+
+const Dialog& find(const std::vector<Dialog>& ds, const std::string& tail) {
+  for (const auto& d : ds)
+    if (d.path.size() >= tail.size() && d.path.compare(d.path.size() - tail.size(), tail.size(), tail) == 0) return d;
+  return ds.front();
+}
+
+void mapfitTrail(Scene& s, int n, double x, double y) {
+  const double a[4] = {0.2, 0.3, 0.4, 1};
+  for (int i = 0; i < 4; ++i) {
+    Draw d;
+    d.sx = d.sy = 0.75;
+    d.alpha = a[i];
+    s.image("dataEN/map/mapfit" + std::to_string(n) + ".png", x, y - 6 * i, d);
+  }
+}
+
+void helpCommon(Scene& s) {
+  s.image(uiPath("showhelp"), 250, 100);
+  s.image(uiPath("cb"), 80, 100);
+  Draw hl;
+  hl.additive = true;
+  s.image(uiPath("cb"), 80, 100, hl);
+  s.image(uiPath("h"), 86, 94);
+}
+
+void helpPage1(Scene& s) {
+  const Dialog& d = find(pageDialogs(), "help1.png");
+  s.image(d.path, 512, 384);
+  const std::string fit2 = "dataEN/map/mapfit2.png", fit3 = "dataEN/map/mapfit3.png";
+  s.image(g("cannon"), 360, 212);
+  s.image(fit2, 360, 197);
+  s.image(g("cannon"), 745, 212);
+  s.image(fit2, 745, 197 - 40);
+  Draw next;
+  next.alpha = 0.8;
+  s.image(fit2, 745, 197, next);
+  Draw q;
+  q.sx = q.sy = 0.75;
+  s.image(fit2, 115, 330, q);
+  mapfitTrail(s, 3, 142, 408);
+  s.image(fit2, 265, 330, q);
+  s.image(fit3, 292, 357, q);
+  s.image(uiPath("helparrow"), 200, 360);
+  s.image(fit2, 400, 330, q);
+  s.image(fit2, 454, 330, q);
+  mapfitTrail(s, 2, 427, 408);
+  Draw small;
+  small.sx = small.sy = 0.3;
+  for (auto [x, y] : {std::pair{570, 330}, {624, 330}, {597, 357}}) s.image(g("glo6"), x, y, small);
+  s.image(uiPath("helparrow"), 505, 360);
+  s.image(fit2, 740, 330, q);
+  mapfitTrail(s, 3, 740, 408);
+  s.image(fit2, 910, 330, q);
+  s.image(g("glo4"), 910, 384, small);
+  s.image(uiPath("helparrow"), 825, 360);
+  for (int x : {540, 620, 700, 780}) {
+    Draw lg;
+    lg.sx = lg.sy = 0.11;
+    s.image("dataEN/UI/logoglow.png", x, 525, lg);
+    s.image(g("pu1collect"), x, 525);
+  }
+  s.image(g("pu1"), 900, 525);
+  s.image(g("puframe2"), 900, 525);
+  for (int x : {578, 658, 738}) s.text("+", x, 512, 3, 1);
+  s.text("=", 838, 512, 3, 1);
+  s.image(g("pu1"), 585, 600);
+  s.image(g("puframe2"), 585, 600);
+  s.image(uiPath("helpclick"), 625, 625);
+  s.image(uiPath("helparrow"), 665, 595);
+  s.image(g("pubomb"), 740, 600);
+  Draw tiny;
+  tiny.sx = tiny.sy = 0.1;
+  s.image(g("glo4"), 778, 580, tiny);
+  s.text("second page", 852, 690, 2, 1);
+  button(s, "bnright", 912, 690);
+  helpCommon(s);
+  button(s, "bcl", 512, 690);
+}
+
+void helpPage2(Scene& s) {
+  s.image(uiPath("help2"), 512, 384);
+  Draw q;
+  q.sx = q.sy = 0.75;
+  s.image(g("patt1"), 120, 510, q);
+  mapfitTrail(s, 1, 120, 598);
+  s.image(uiPath("h"), 170, 545);
+  s.text("first page", 172, 690, 1, 1);
+  button(s, "bnleft", 112, 690);
+  helpCommon(s);
+  button(s, "bcl", 512, 690);
+}
+
+void writeDialogs(const std::string& dir, const std::string& out) {
+  const auto& sd = smallDialogs();
+  auto menuWith = [&](const std::string& name, const std::function<void(Scene&)>& f) {
+    Scene s(dir);
+    drawMenu(s, true, 0.1);
+    f(s);
+    s.write(out + "/composite-dialog-" + name + ".png");
+  };
+  auto levelWith = [&](const std::string& name, const std::function<void(Scene&)>& f) {
+    Scene s(dir);
+    drawLevel(s, 4, false);
+    f(s);
+    s.write(out + "/composite-dialog-" + name + ".png");
+  };
+  {
+    Scene s(dir);
+    drawMenu(s, true);
+    s.write(out + "/composite-menu.png");
+  }
+  levelWith("ingamemenu", [&](Scene& s) { dialogOver(s, find(sd, "ingamemenu.png")); });
+  levelWith("stoneset", [&](Scene& s) {
+    const Dialog& d = find(sd, "stonesetmenu.png");
+    dialogOver(s, d, {"bnright"});
+    for (int row = 0; row < 2; ++row) {
+      Draw c;
+      c.topLeft = true;
+      c.clip = true;
+      c.cx = 332;
+      c.cy = 285 + 100 * row;
+      c.cw = 360;
+      c.ch = 79;
+      s.image(g("stones42"), row ? -28 : 332, 285 + 100 * row, c);
+    }
+    s.text("Set4 - Original Pellomira", 512, 489, 3, 1);
+  });
+  levelWith("help1", helpPage1);
+  levelWith("help2", helpPage2);
+  menuWith("quit", [&](Scene& s) { dialogOver(s, find(sd, "textquit.png")); });
+  menuWith("resume", [&](Scene& s) { dialogOver(s, find(sd, "resume.png")); });
+  menuWith("createplayer", [&](Scene& s) {
+    dialogOver(s, find(sd, "createplayer.png"));
+    s.text("Marina Wellesley_", 322, 390, 1, 1);
+  });
+  menuWith("deleteplayer", [&](Scene& s) {
+    dialogOver(s, find(sd, "deleteplayer.png"));
+    s.text("Marina Welles", 512, 337, 3, 5);
+  });
+  menuWith("players", [&](Scene& s) {
+    dialogOver(s, find(sd, "playermenu.png"), {"bnp"});
+    const char* names[7] = {"Marina", "Tobias", "Lena Sturm", "Oskar", "Wilhelmina", "Jo", "Fenna Brightwater"};
+    for (int n = 1; n <= 7; ++n) {
+      int y = 225 + 25 * n, font = n == 2 ? 2 : 1;
+      s.text(names[n - 1], 315, y, 1, font);
+      s.text("Lev. " + std::to_string(121 - n * 13) + (n == 1 ? "+" : ""), 475, y, 1, font);
+      s.text(std::to_string(9000 - n * 1111) + " Pts", 710, y, 2, font);
+    }
+  });
+  menuWith("options", [&](Scene& s) {
+    const Dialog& d = find(sd, "opti.png");
+    s.image(d.path, d.cx, d.cy);
+    button(s, "bnmove2", 160 + 372, 305);
+    button(s, "bnmove2", 280 + 372, 405);
+    Draw hl;
+    hl.additive = true;
+    s.image(uiPath("cb"), 385, 466, hl);
+    s.image(uiPath("h"), 391, 460);
+    s.image(uiPath("h"), 391, 498);
+    button(s, "bok", 512, 570);
+  });
+  menuWith("champions", [&](Scene& s) {
+    dialogOver(s, find(sd, "scoresmenu.png"));
+    for (int i = 1; i <= 10; ++i) {
+      int y = 183 + 46 * (i - 1);
+      if (i == 3) {
+        Draw bar;
+        bar.alpha = 0.8;
+        s.image(uiPath("scoresbar"), 281, y + 14, bar);
+      }
+      s.text(std::to_string(i), 90, y, 3, 1);
+      s.text(std::to_string(i), 553, y, 3, 1);
+      if (i <= 7) {
+        s.text(i == 1 ? "Fenna Brightw" : "Marina", 135, y, 1, 2);
+        s.text(std::to_string(24000 - i * 2100), 425, y, 2, 2);
+        s.text(i == 1 ? "120+" : std::to_string(118 - i * 9), 490, y, 2, 2);
+        s.text(i == 2 ? "Wilhelmina W." : "Tobias", 598, y, 1, 2);
+        s.text(std::to_string(99000 - i * 7000), 955, y, 2, 2);
+      } else {
+        s.text("---", 135, y, 1, 2);
+        s.text("---", 425, y, 2, 2);
+        s.text("---", 490, y, 2, 2);
+        s.text("---", 598, y, 1, 2);
+        s.text("---", 955, y, 2, 2);
+      }
+    }
+  });
+  menuWith("menuhelp", [&](Scene& s) {
+    s.image(uiPath("menuhelp"), 518, 384);
+    button(s, "bcl", 512, 570);
+  });
+  for (int page = 1; page <= 3; ++page)
+    menuWith("credits" + std::to_string(page), [&](Scene& s) {
+      s.image(uiPath("credits" + std::to_string(page)), 512, 384);
+      if (page == 1) {
+        Draw logo;
+        logo.sx = logo.sy = 0.75;
+        s.image("dataEN/UI/logo2.png", 512, 190, logo);
+      }
+      if (page > 1) {
+        s.text(page == 2 ? "first page" : "second page", 172, 690, 1, 1);
+        button(s, "bnleft", 112, 690);
+      }
+      if (page < 3) {
+        s.text(page == 1 ? "second page" : "third page", 852, 690, 2, 1);
+        button(s, "bnright", 912, 690);
+      }
+      button(s, "bcl", 512, 690);
+    });
+}
+
+}  // namespace
+
+void writeDialogComposites(const std::string& dir, const std::string& out) { writeDialogs(dir, out); }
+
+namespace {
 void sheet(const std::string& dir, const std::string& out) {
   writeLevelComposites(dir, out);
+  writeDialogComposites(dir, out);
 }
 }  // namespace
 

@@ -16,7 +16,7 @@ double Pixels::luma(int x, int y) const {
 double Pixels::lumaOnBlack(int x, int y) const { return luma(x, y) * a(x, y) / 255.0; }
 
 bool load(const std::string& dir, const std::string& rel, Pixels& p, Report& r) {
-  if (!readPng(dir + "/" + rel, p.w, p.h, p.px)) {
+  if (!readPng(dir + "/" + diskPath(rel), p.w, p.h, p.px)) {
     r.fail(rel, "missing or not a readable PNG");
     return false;
   }
@@ -123,7 +123,7 @@ void writeSheet(const std::string& dir, const std::vector<std::string>& paths, c
   for (const auto& rel : paths) {
     Item it;
     it.name = std::filesystem::path(rel).filename().string();
-    if (readPng(dir + "/" + rel, it.w, it.h, it.px)) {
+    if (readPng(dir + "/" + diskPath(rel), it.w, it.h, it.px)) {
       it.s = std::min({maxScale, static_cast<double>(cell) / it.w, static_cast<double>(cell) / it.h});
       it.name += " " + std::to_string(it.w) + "x" + std::to_string(it.h);
     } else {

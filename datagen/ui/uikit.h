@@ -126,6 +126,10 @@ struct Image {
   std::function<void(Canvas&)> paint;
 };
 
+// Where a data file lies below the output folder. The manifest spells one folder both "UI" and
+// "ui"; the data set has it once, as "dataEN/ui" (the game resolves names without letter case).
+std::string diskPath(const std::string& rel);
+
 // Paints and writes every image below outDir.
 void writeAll(const std::string& outDir, const std::vector<Image>& images);
 std::vector<std::string> pathsOf(const std::vector<Image>& images);
