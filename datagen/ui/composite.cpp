@@ -559,6 +559,188 @@ void writeDialogs(const std::string& dir, const std::string& out) {
     });
 }
 
+
+void singleMapScreen(const std::string& dir, const std::string& out, int frei, int hovered) {
+  Scene s(dir);
+  Draw bg;
+  bg.topLeft = true;
+  s.image("dataEN/map/singlemap2.png", 0, 0, bg);
+  s.text("---Selection---", 220, 50, 3, 5);
+  const char* lines[3] = {"Click on a stone", "to start your", "game."};
+  for (int i = 0; i < 3; ++i) s.text(lines[i], 140, 90 + 25 * i, 1, 1, 0.9 - 0.1 * i);
+  s.text("--- Champions ---", 804, 50, 3, 5);
+  s.text("Marina", 699, 90, 1, 1, 0.9);
+  s.text("48210", 915, 90, 2, 1, 0.9);
+  s.text("Tobias", 699, 115, 1, 1, 0.8);
+  s.text("12075", 915, 115, 2, 1, 0.8);
+  s.text("---", 804, 140, 3, 1, 0.7);
+  button(s, "bsm", 62, 722);
+  button(s, "bsh", 962, 722);
+  auto at = [](double R, double phi) {
+    return std::pair{512 - R * std::cos(phi * M_PI / 180), 705 - R * std::sin(phi * M_PI / 180)};
+  };
+  for (int i = 1; i <= 7; ++i) {
+    double phi = 15 * i + 30;
+    auto [x, y] = at(380, phi);
+    Draw d;
+    d.rotation = phi - 90;
+    s.image("dataEN/map/mappiece" + std::to_string(i) + ".png", x, y, d);
+  }
+  const double f[6] = {0, 0.63, 0.75, 0.89, 1.05, 1.23};
+  for (int j = 1; j <= 5; ++j)
+    for (int i = 1; i <= 7; ++i) {
+      double phi = 15 * i + 30, sc = 0.2 + 0.05 * j;
+      auto [bx, by] = at(380 * f[j], phi);
+      Draw sock;
+      sock.sx = sock.sy = sc;
+      s.image("dataEN/map/mapblop" + std::to_string(i) + ".png", bx, by, sock);
+      int co = 7 * (j - 1) + i;
+      if (co > frei) continue;
+      auto [x, y] = at(380 * f[j] * 1.01, phi);
+      Draw st;
+      st.rotation = phi - 90;
+      st.sx = st.sy = 1.9 * sc;
+      std::string fit = "dataEN/map/mapfit" + std::to_string(i) + ".png";
+      s.image(fit, x, y, st);
+      Draw gl = st;
+      gl.additive = true;
+      gl.alpha = std::max(0.0, std::sin((y - 300) * M_PI / 180));
+      s.image(fit, x, y, gl);
+      if (co == hovered) {
+        Draw hv = st;
+        hv.additive = true;
+        hv.alpha = 0.5;
+        s.image(fit, x, y, hv);
+      }
+    }
+  for (int k = 0; k <= 7; ++k) {
+    double psi = 15 * k + 37.6;
+    auto [x, y] = at(380, psi);
+    Draw d;
+    d.rotation = psi - 90;
+    s.image("dataEN/map/langestange.png", x, y, d);
+  }
+  s.image("dataEN/map/singleperg.png", 512, 690);
+  if (hovered) {
+    s.text("- Puzzles chapter 1 -", 512, 630, 3, 3);
+    s.text("Level 1 (very easy)", 512, 656, 3, 7);
+    s.text("Best player: Marina", 512, 694, 3, 7);
+    s.text("4210 Points", 512, 720, 3, 7);
+  } else if (frei == 1) {
+    s.text("There is one game unlocked", 512, 630, 3, 7);
+    s.text("at the moment.", 512, 656, 3, 7);
+    s.text("Click the red stone to", 512, 694, 3, 7);
+    s.text("start the single level.", 512, 720, 3, 7);
+  } else {
+    s.text("There are currently " + std::to_string(frei), 512, 630, 3, 7);
+    s.text("games unlocked.", 512, 656, 3, 7);
+    s.text("Click on a stone", 512, 694, 3, 7);
+    s.text("to start a single level.", 512, 720, 3, 7);
+  }
+  s.write(out);
+}
+
+void adventureMapScreen(const std::string& dir, const std::string& out, int adlevel) {
+  Scene s(dir);
+  Draw bg;
+  bg.topLeft = true;
+  s.image("dataEN/map/adventuremap.png", 0, 0, bg);
+  s.text("--- Marina ---", 170, 60, 3, 5);
+  s.text("12840 Points", 170, 100, 3, 1);
+  s.text("--- Marina ---", 854, 60, 3, 5);
+  s.text("Level " + std::to_string(adlevel), 854, 100, 3, 1);
+  const int mx[13] = {0, 180, 260, 180, 260, 512, 512, 512, 512, 844, 764, 844, 764};
+  const int my[13] = {0, 195, 335, 475, 615, 175, 315, 455, 595, 195, 335, 475, 615};
+  int w = adlevel - 1;
+  for (int k = 1; k <= 12; ++k) {
+    int p = w < 10 * k - 9 ? 0 : w > 10 * k ? 11 : (w - 1) % 10 + 1;
+    if (k - 1 == w / 10) {
+      Draw gl;
+      gl.additive = true;
+      gl.alpha = 0.8;
+      s.image("dataEN/map/mapblend.png", mx[k], my[k], gl);
+    }
+    int split = mx[k] - 109 + 22 * p;
+    Draw full;
+    full.clip = true;
+    full.cx = 0;
+    full.cy = 0;
+    full.cw = split;
+    full.ch = 768;
+    s.image("dataEN/BG/bg" + std::to_string(k) + "/mapfull.png", mx[k], my[k], full);
+    Draw grey = full;
+    grey.cx = split;
+    grey.cw = 300;
+    s.image("dataEN/BG/bg" + std::to_string(k) + "/map.png", mx[k], my[k], grey);
+    if (p >= 10) s.image(uiPath("h"), mx[k] + 85, my[k] + 30);
+    if (p > 0 && p < 10) s.text(std::to_string(10 * p) + "%", mx[k] + 63, my[k] + 10, 3, 5, 0.8);
+  }
+  button(s, "bsm", 62, 722);
+  button(s, "bsh", 962, 722);
+  button(s, "bstart", 512, 719);
+  s.write(out);
+}
+
+}  // namespace
+
+void writeMapComposites(const std::string& dir, const std::string& out) {
+  singleMapScreen(dir, out + "/composite-singlemap.png", 35, 0);
+  singleMapScreen(dir, out + "/composite-singlemap-hover.png", 1, 1);
+  adventureMapScreen(dir, out + "/composite-adventuremap.png", 47);
+  for (const char* n : {"singlehelp", "adventurehelp"}) {
+    Scene s(dir);
+    Draw bg;
+    bg.topLeft = true;
+    s.image(std::string("dataEN/map/") + (n[0] == 's' ? "singlemap2" : "adventuremap") + ".png", 0, 0, bg);
+    s.image(std::string("dataEN/map/") + n + ".png", 518, 384);
+    button(s, "bcl", 512, 570);
+    s.write(out + "/composite-" + n + ".png");
+  }
+}
+
+namespace {
+
+void storyScreen(const std::string& dir, const std::string& out, const std::string& card, int kind, double glowScale,
+                 int y, const std::vector<int>& xs, const char* buttonName, double cardY = 644) {
+  Scene s(dir);
+  s.backdrop("bgbuildback", 1);
+  s.image("dataEN/story/storyborder.png", 512, 384);
+  s.image("dataEN/story/" + card + ".png", 620, cardY);
+  for (int x : xs) {
+    Draw g;
+    g.sx = g.sy = glowScale;
+    s.image("dataEN/UI/logoglow.png", x, y, g);
+  }
+  for (int x : xs) s.image("dataEN/game/pu" + std::to_string(kind) + "collect.png", x, y);
+  button(s, buttonName, 110, 719);
+  s.write(out);
+}
+
+}  // namespace
+
+void writeStoryComposites(const std::string& dir, const std::string& out) {
+  const std::vector<int> middle{710, 650, 590, 530}, flanks{880, 820, 420, 360};
+  std::vector<std::string> made;
+  auto one = [&](const std::string& card, int kind, double gs, int y, const std::vector<int>& xs, const char* b,
+                 double cardY = 644) {
+    std::string path = out + "/composite-story-" + card + ".png";
+    storyScreen(dir, path, card, kind, gs, y, xs, b, cardY);
+    made.push_back(path);
+  };
+  one("level1text", 0, 0, 0, {}, "brg");
+  one("infoarrow", 5, 0.13, 644, middle, "brg");
+  one("infobomb", 1, 0.13, 624, middle, "brg");
+  one("infoflash", 4, 0.13, 644, flanks, "brg");
+  one("infocolorer", 3, 0.1, 624, flanks, "brg");
+  one("infotimer", 2, 0.13, 611, middle, "brg", 684);
+  one("infosingle", 0, 0, 0, {}, "brg");
+  one("infotriplebomb", 0, 0, 0, {}, "brg");
+  one("infoaddarrow", 0, 0, 0, {}, "brg");
+  for (int i = 1; i <= 5; ++i) one("introstorypart" + std::to_string(i), 0, 0, 0, {}, "bstart");
+  for (int i = 1; i <= 2; ++i) one("outrostorypart" + std::to_string(i), 0, 0, 0, {}, "bok");
+}
+
+namespace {
 }  // namespace
 
 void writeDialogComposites(const std::string& dir, const std::string& out) { writeDialogs(dir, out); }
@@ -567,6 +749,8 @@ namespace {
 void sheet(const std::string& dir, const std::string& out) {
   writeLevelComposites(dir, out);
   writeDialogComposites(dir, out);
+  writeMapComposites(dir, out);
+  writeStoryComposites(dir, out);
 }
 }  // namespace
 

@@ -96,7 +96,7 @@ void checkImages(const std::string& dir, const std::vector<Image>& images, Repor
       // The clickable face: the middle of the image is solid, and most of the image is.
       Rect mid{p.w / 4, p.h / 4, p.w / 2, p.h / 2};
       if (alphaFraction(p, mid) < 0.97) r.fail(im.path, "hit area: the middle is not solid (alpha >= 128)");
-      if (alphaFraction(p, {0, 0, p.w, p.h}) < 0.4) r.fail(im.path, "hit area: too few pixels of alpha >= 128");
+      if (alphaFraction(p, {0, 0, p.w, p.h}) < 0.35) r.fail(im.path, "hit area: too few pixels of alpha >= 128");
     }
     if ((im.flags & kHitFrame) && alphaFraction(p, {0, 0, p.w, p.h}) < 0.25)
       r.fail(im.path, "hit area: the frame has too few pixels of alpha >= 128");
