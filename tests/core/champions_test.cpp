@@ -121,6 +121,7 @@ TEST_F(ChampionsTest, SingleGamesRankTheRunningTotalAndKeepTheLevelBest) {
 }
 
 TEST(ChampionsEntry, GameTypesMapToTheirSeries) {
+  pm::resetglobals();
   struct {
     int gametype, level, entry;
   } cases[] = {{pm::puzzles1, 1, 1}, {pm::classic1, 1, 6},  {pm::puzzles2, 5, 15}, {pm::endless, 3, 18},

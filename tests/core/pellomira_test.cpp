@@ -51,6 +51,7 @@ TEST_F(DisplayTest, ImagesSurviveAToggle) {
 }
 
 TEST(CommonCode, ApplicationDataFolderEndsWithOneSeparator) {
+  pm::resetglobals();
   std::string f = pm::ccGetSpecialFolder(pm::CSIDL_APPDATA);
   ASSERT_FALSE(f.empty());
   EXPECT_EQ(f.back(), '/');
