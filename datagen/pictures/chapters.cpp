@@ -1,0 +1,354 @@
+// The chapter folders BG/bg1..bg12 (complete picture, 23 tiles, map thumbnails, story card) and
+// the 23 shared tile shadows. Each chapter is a family of its own so they paint in parallel.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <fstream>
+#include <string>
+
+#include "family.h"
+#include "pictures/imagecheck.h"
+#include "pictures/layout.h"
+#include "pictures/raster.h"
+#include "pictures/scenes.h"
+#include "pictures/sheet.h"
+#include "pictures/text.h"
+
+namespace dg {
+
+namespace {
+
+namespace L = layout;
+
+constexpr int kThumbW = 218, kThumbH = 136;  // map thumbnails (22 px per won level)
+constexpr int kCardW = 760, kCardH = 190;    // story card
+constexpr int kShadowPad = 6;                // room for the soft edge of a shadow
+
+std::string folder(int chapter) { return "dataEN/BG/bg" + std::to_string(chapter) + "/"; }
+
+// Cuts piece `piece` of a full-screen picture for a chapter laid out in direction d.
+std::vector<uint8_t> cutTile(const std::vector<uint8_t>& screen, int piece, L::Direction d, int& w, int& h) {
+  L::Size s = L::canvasSize(piece);
+  L::Point c = L::home(piece, d);
+  w = s.w, h = s.h;
+  std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int sx = c.x - w / 2 + x, sy = c.y - h / 2 + y;
+      if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
+      if (L::owner(sx, sy, d) != piece) continue;
+      const uint8_t* src = &screen[(static_cast<size_t>(sy) * L::kScreenW + sx) * 4];
+      std::copy(src, src + 4, &out[(static_cast<size_t>(y) * w + x) * 4]);
+    }
+  return out;
+}
+
+// The thumbnail: the picture's middle band with rounded corners and a fine light rim.
+std::vector<uint8_t> thumbnail(const Raster& master, bool grey) {
+  int bandH = L::kScreenW * kThumbH / kThumbW;
+  Raster small = master.crop(0, (L::kScreenH - bandH) / 2, L::kScreenW, bandH).resized(kThumbW, kThumbH);
+  if (grey)
+    small.shade(0, kThumbH, [](int, int, Col& p) {
+      float l = luma(p) * 0.78f + 0.06f;
+      p = {l * 0.97f, l * 0.99f, l * 1.04f};
+    });
+  Canvas pic(kThumbW, kThumbH);
+  small.toCanvas(pic);
+  Canvas out(kThumbW, kThumbH);
+  cairo_t* cr = out.cr();
+  auto rounded = [&](double inset, double radius) {
+    double x0 = inset, y0 = inset, x1 = kThumbW - inset, y1 = kThumbH - inset;
+    cairo_new_path(cr);
+    cairo_arc(cr, x1 - radius, y0 + radius, radius, -M_PI / 2, 0);
+    cairo_arc(cr, x1 - radius, y1 - radius, radius, 0, M_PI / 2);
+    cairo_arc(cr, x0 + radius, y1 - radius, radius, M_PI / 2, M_PI);
+    cairo_arc(cr, x0 + radius, y0 + radius, radius, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+  };
+  rounded(0, 12);
+  cairo_set_source_surface(cr, pic.surface(), 0, 0);
+  cairo_fill(cr);
+  rounded(1.5, 10.5);
+  cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  return out.rgba();
+}
+
+const char* storyLines(int chapter, int line) {
+  static const char* text[13][2] = {
+      {"", ""},
+      {"The sun has risen over the silent shore.", "The tide draws back and leaves its treasures in the rocks."},
+      {"Small worlds shine in every pool among the rocks.", "Beyond them, the wind piles the sand into dunes."},
+      {"The grass on the dunes bows to the sea breeze.", "From the crest you see the boats of a little harbour."},
+      {"The fishermen mend their nets and wave you on.", "Far along the coast, a white tower stands on the cliffs."},
+      {"The keeper lights the lamp although the day is bright.", "\"For those still out there,\" he says, and points to the marsh."},
+      {"The channels of the marsh hold a copy of the sky.", "Out at sea, dark clouds are gathering."},
+      {"The storm roars over the water, then falls quiet.", "Rain still drips from the planks of an old pier."},
+      {"The rain has washed the pier clean; its lamps come on.", "In the west the clouds open to the evening sun."},
+      {"The bay glows red and gold as the sun goes down.", "Behind the hills, a large pale moon is waiting."},
+      {"The moon lays a silver path across the water.", "It leads to a hidden cove under a sky full of stars."},
+      {"There are more stars than the sea can hold.", "Far in the north, the sky begins to shimmer green."},
+      {"Lights dance over the still sea, and the shore falls silent.", "Your journey along the coast is complete."},
+  };
+  return text[chapter][line];
+}
+
+// Light text on a transparent card; the story border behind it supplies the dark band.
+std::vector<uint8_t> storyCard(int chapter) {
+  Canvas c(kCardW, kCardH);
+  cairo_t* cr = c.cr();
+  setFace(cr, Face::displayBold, 34);
+  std::string title = "Chapter " + std::to_string(chapter) + ": " + chapterName(chapter);
+  outlinedText(cr, title, kCardW / 2.0, 62, 1.0, 0.86, 0.55, 4);
+  setFace(cr, Face::body, 23);
+  outlinedText(cr, storyLines(chapter, 0), kCardW / 2.0, 116, 0.95, 0.96, 1.0, 3.5);
+  outlinedText(cr, storyLines(chapter, 1), kCardW / 2.0, 150, 0.95, 0.96, 1.0, 3.5);
+  return c.rgba();
+}
+
+void generateChapter(int chapter, const std::string& out) {
+  Raster master(L::kScreenW, L::kScreenH);
+  paintChapter(chapter, master);
+  master.clamp();
+  std::vector<uint8_t> screen = master.rgba();
+  std::string dir = out + "/" + folder(chapter);
+  Raster complete = master.downscale(4);
+  writePng(dir + "complete.png", complete.width(), complete.height(), complete.rgba());
+  L::Direction d = L::chapterDirection(chapter);
+  for (int i = 1; i <= L::kPieces; ++i) {
+    int w, h;
+    auto tile = cutTile(screen, i, d, w, h);
+    writePng(dir + "tile" + std::to_string(i) + ".png", w, h, tile);
+  }
+  writePng(dir + "mapfull.png", kThumbW, kThumbH, thumbnail(master, false));
+  writePng(dir + "map.png", kThumbW, kThumbH, thumbnail(master, true));
+  writePng(dir + "storytext.png", kCardW, kCardH, storyCard(chapter));
+}
+
+std::vector<std::string> chapterFiles(int chapter) {
+  std::vector<std::string> v;
+  std::string dir = folder(chapter);
+  for (const char* f : {"complete.png", "map.png", "mapfull.png", "storytext.png"}) v.push_back(dir + f);
+  for (int i = 1; i <= L::kPieces; ++i) v.push_back(dir + "tile" + std::to_string(i) + ".png");
+  return v;
+}
+
+template <int N>
+void generateN(const std::string& out) {
+  generateChapter(N, out);
+}
+template <int N>
+std::vector<std::string> filesN() {
+  return chapterFiles(N);
+}
+
+// Shadows: the unmirrored outline of each piece, soft-edged, dark and half transparent.
+std::string shadowFile(int i) { return "dataEN/BG/shadows/sh" + std::to_string(i) + ".png"; }
+
+void generateShadows(const std::string& out) {
+  for (int i = 1; i <= L::kPieces; ++i) {
+    L::Size s = L::canvasSize(i);
+    L::Point c = L::home(i);
+    int w = s.w + 2 * kShadowPad, h = s.h + 2 * kShadowPad;
+    Raster cover(w, h);  // coverage in the red channel
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sx = c.x - w / 2 + x, sy = c.y - h / 2 + y;
+        // Beyond the screen edge the piece simply goes on, so edge pieces keep a straight side.
+        int cx = std::clamp(sx, 0, L::kScreenW - 1), cy = std::clamp(sy, 0, L::kScreenH - 1);
+        cover.at(x, y).r = L::owner(cx, cy) == i ? 1.0f : 0.0f;
+      }
+    cover.boxBlur(2);
+    std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        uint8_t* o = &px[(static_cast<size_t>(y) * w + x) * 4];
+        o[0] = 4, o[1] = 8, o[2] = 20;
+        o[3] = static_cast<uint8_t>(std::lround(std::clamp(cover.at(x, y).r, 0.0f, 1.0f) * 120));
+      }
+    writePng(out + "/" + shadowFile(i), w, h, px);
+  }
+}
+
+std::vector<std::string> shadowFiles() {
+  std::vector<std::string> v;
+  for (int i = 1; i <= L::kPieces; ++i) v.push_back(shadowFile(i));
+  return v;
+}
+
+// Reads the chapter's direction file as the game does: "-1" mirrors, anything else does not.
+bool readDirection(const std::string& path, L::Direction& d) {
+  std::ifstream in(path);
+  if (!in) return false;
+  std::string a, b;
+  std::getline(in, a);
+  std::getline(in, b);
+  auto value = [](const std::string& s) {
+    size_t i = s.find_first_not_of(" \t");
+    return (i != std::string::npos && s.compare(i, 2, "-1") == 0 &&
+            (i + 2 >= s.size() || !std::isdigit(static_cast<unsigned char>(s[i + 2]))))
+               ? -1
+               : 1;
+  };
+  d = {value(a), value(b)};
+  return true;
+}
+
+// Lays the 23 tiles at their homes and checks that they cover the screen exactly once and show
+// the complete picture (compared block by block with complete.png scaled up four times).
+void checkAssembly(const std::string& dir, int chapter, Report& report) {
+  std::string f = folder(chapter);
+  L::Direction d = L::chapterDirection(chapter);
+  L::Direction fileDir;
+  if (readDirection(dir + "/" + f + "direction.txt", fileDir) && (fileDir.x != d.x || fileDir.y != d.y))
+    report.fail(f + "direction.txt", "mirrors differently from the way the tiles were cut");
+  std::vector<uint8_t> cover(L::kScreenW * L::kScreenH, 0);
+  std::vector<uint8_t> screen(L::kScreenW * L::kScreenH * 3, 0);
+  for (int i = 1; i <= L::kPieces; ++i) {
+    std::string rel = f + "tile" + std::to_string(i) + ".png";
+    Png t;
+    if (!loadPng(dir, rel, report, t)) return;
+    L::Size s = L::canvasSize(i);
+    expectSize(report, rel, t, s.w, s.h);
+    if (t.w != s.w || t.h != s.h) return;
+    L::Point c = L::home(i, d);
+    bool partial = false;
+    for (int y = 0; y < t.h; ++y)
+      for (int x = 0; x < t.w; ++x) {
+        uint8_t a = t.alpha(x, y);
+        if (a == 0) continue;
+        if (a != 255) partial = true;
+        int sx = c.x - t.w / 2 + x, sy = c.y - t.h / 2 + y;
+        if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
+        size_t k = static_cast<size_t>(sy) * L::kScreenW + sx;
+        cover[k] = static_cast<uint8_t>(std::min(cover[k] + 1, 9));
+        for (int ch = 0; ch < 3; ++ch) screen[k * 3 + ch] = t.rgba[(static_cast<size_t>(y) * t.w + x) * 4 + ch];
+      }
+    if (partial) report.fail(rel, "has half-transparent pixels: neighbouring tiles would show a seam");
+  }
+  int gaps = 0, overlaps = 0;
+  for (uint8_t n : cover) gaps += n == 0, overlaps += n > 1;
+  if (gaps) report.fail(f + "tile*.png", std::to_string(gaps) + " screen pixels are covered by no tile");
+  if (overlaps) report.fail(f + "tile*.png", std::to_string(overlaps) + " screen pixels are covered by two tiles");
+
+  Png whole;
+  if (!loadPng(dir, f + "complete.png", report, whole)) return;
+  if (whole.w * 4 != L::kScreenW || whole.h * 4 != L::kScreenH) return;  // the size check reports it
+  // Compare 16 x 16 blocks: the block means of the assembled tiles and of the scaled-up complete
+  // picture must agree. A tile cut for the wrong layout or chapter shows as far-off blocks.
+  double worst = 0, total = 0;
+  int blocks = 0;
+  for (int by = 0; by < L::kScreenH; by += 16)
+    for (int bx = 0; bx < L::kScreenW; bx += 16) {
+      double diff = 0;
+      for (int ch = 0; ch < 3; ++ch) {
+        double a = 0, b = 0;
+        for (int y = by; y < by + 16; ++y)
+          for (int x = bx; x < bx + 16; ++x) {
+            a += screen[(static_cast<size_t>(y) * L::kScreenW + x) * 3 + ch];
+            b += whole.rgba[(static_cast<size_t>(y / 4) * whole.w + x / 4) * 4 + ch];
+          }
+        diff = std::max(diff, std::fabs(a - b) / 256);
+      }
+      worst = std::max(worst, diff);
+      total += diff;
+      ++blocks;
+    }
+  if (worst > 12 || total / blocks > 2)
+    report.fail(f + "tile*.png", "the assembled tiles do not match complete.png (worst block off by " +
+                                     std::to_string(static_cast<int>(worst)) + " levels)");
+}
+
+void checkChapters(const std::string& dir, Report& report) {
+  for (int ch = 1; ch <= kChapters; ++ch) {
+    std::string f = folder(ch);
+    Png p;
+    if (loadPng(dir, f + "complete.png", report, p)) {
+      expectSize(report, f + "complete.png", p, L::kScreenW / 4, L::kScreenH / 4);
+      expectOpaque(report, f + "complete.png", p);
+    }
+    for (const char* name : {"map.png", "mapfull.png"})
+      if (loadPng(dir, f + name, report, p)) expectSize(report, f + name, p, kThumbW, kThumbH);
+    if (loadPng(dir, f + "storytext.png", report, p)) {
+      expectSize(report, f + "storytext.png", p, kCardW, kCardH);
+      if (solidPixels(p) < 2000) report.fail(f + "storytext.png", "shows almost no text");
+    }
+    checkAssembly(dir, ch, report);
+  }
+  for (int i = 1; i <= L::kPieces; ++i) {
+    Png p;
+    if (!loadPng(dir, shadowFile(i), report, p)) continue;
+    L::Size s = L::canvasSize(i);
+    expectSize(report, shadowFile(i), p, s.w + 2 * kShadowPad, s.h + 2 * kShadowPad);
+    if (!hasTransparency(p)) report.fail(shadowFile(i), "needs transparency around the piece");
+  }
+}
+
+void sheetChapters(const std::string& dir, const std::string& out) {
+  Sheet pictures("Chapter pictures (complete.png)", 4, 256, 192);
+  Sheet thumbs("Map thumbnails (mapfull.png, map.png)", 6, 218, 136);
+  Sheet cards("Story cards (storytext.png)", 2, 760, 190);
+  for (int ch = 1; ch <= kChapters; ++ch) {
+    std::string f = dir + "/" + folder(ch);
+    pictures.addFile("bg" + std::to_string(ch) + " " + chapterName(ch), f + "complete.png");
+    thumbs.addFile("bg" + std::to_string(ch) + " mapfull", f + "mapfull.png");
+    thumbs.addFile("bg" + std::to_string(ch) + " map", f + "map.png");
+    cards.addFile("bg" + std::to_string(ch), f + "storytext.png");
+  }
+  pictures.write(out + "/chapters.png");
+  thumbs.write(out + "/chapter-thumbnails.png");
+  cards.write(out + "/chapter-storytext.png");
+  Sheet shadows("Tile shadows (sh1..sh23)", 8, 190, 190);
+  for (int i = 1; i <= L::kPieces; ++i) shadows.addFile("sh" + std::to_string(i), dir + "/" + shadowFile(i));
+  shadows.write(out + "/tile-shadows.png");
+  // Every chapter's tiles pulled a little apart around their homes, to see the cut.
+  for (int ch = 1; ch <= kChapters; ++ch) {
+    const double k = 0.5, spread = 1.08;
+    int W = static_cast<int>(L::kScreenW * k * spread) + 40, H = static_cast<int>(L::kScreenH * k * spread) + 40;
+    Canvas sheet(W, H), whole(L::kScreenW, L::kScreenH);
+    cairo_t* cr = sheet.cr();
+    cairo_set_source_rgb(cr, 0.2, 0.22, 0.25);
+    cairo_paint(cr);
+    L::Direction d = L::chapterDirection(ch);
+    for (int i = 1; i <= L::kPieces; ++i) {
+      Png t;
+      Report ignore;
+      if (!loadPng(dir, folder(ch) + "tile" + std::to_string(i) + ".png", ignore, t)) continue;
+      Canvas img(t.w, t.h);
+      img.setRgba(t.rgba);
+      L::Point c = L::home(i, d);
+      double cx = 20 + (c.x - 512) * k * spread + W / 2.0 - 20, cy = 20 + (c.y - 384) * k * spread + H / 2.0 - 20;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, k, k);
+      cairo_set_source_surface(cr, img.surface(), -t.w / 2.0, -t.h / 2.0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      whole.paste(img, c.x - t.w / 2, c.y - t.h / 2);
+    }
+    writePng(out + "/tiles-bg" + std::to_string(ch) + ".png", sheet);
+    writePng(out + "/assembled-bg" + std::to_string(ch) + ".png", whole);
+  }
+}
+
+std::vector<std::string> noFiles() { return {}; }
+
+}  // namespace
+
+DATAGEN_FAMILY(chapter1, "chapter 1 picture", &generateN<1>, nullptr, &filesN<1>, nullptr);
+DATAGEN_FAMILY(chapter2, "chapter 2 picture", &generateN<2>, nullptr, &filesN<2>, nullptr);
+DATAGEN_FAMILY(chapter3, "chapter 3 picture", &generateN<3>, nullptr, &filesN<3>, nullptr);
+DATAGEN_FAMILY(chapter4, "chapter 4 picture", &generateN<4>, nullptr, &filesN<4>, nullptr);
+DATAGEN_FAMILY(chapter5, "chapter 5 picture", &generateN<5>, nullptr, &filesN<5>, nullptr);
+DATAGEN_FAMILY(chapter6, "chapter 6 picture", &generateN<6>, nullptr, &filesN<6>, nullptr);
+DATAGEN_FAMILY(chapter7, "chapter 7 picture", &generateN<7>, nullptr, &filesN<7>, nullptr);
+DATAGEN_FAMILY(chapter8, "chapter 8 picture", &generateN<8>, nullptr, &filesN<8>, nullptr);
+DATAGEN_FAMILY(chapter9, "chapter 9 picture", &generateN<9>, nullptr, &filesN<9>, nullptr);
+DATAGEN_FAMILY(chapter10, "chapter 10 picture", &generateN<10>, nullptr, &filesN<10>, nullptr);
+DATAGEN_FAMILY(chapter11, "chapter 11 picture", &generateN<11>, nullptr, &filesN<11>, nullptr);
+DATAGEN_FAMILY(chapter12, "chapter 12 picture", &generateN<12>, nullptr, &filesN<12>, nullptr);
+DATAGEN_FAMILY(shadows, "tile shadows", &generateShadows, nullptr, &shadowFiles, nullptr);
+DATAGEN_FAMILY(chaptercheck, "chapter pictures", nullptr, &checkChapters, &noFiles, &sheetChapters);
+
+}  // namespace dg

@@ -1,0 +1,25 @@
+#pragma once
+// Text in pictures (logos, captions, story cards), set with cairo in a font file from a Debian
+// font package, loaded through FreeType so the result does not depend on font configuration.
+#include <cairo.h>
+
+#include <string>
+
+namespace dg {
+
+enum class Face { display, displayBold, body, bodyBold, bodyItalic };
+
+// Selects the face at `size` pixels on the context. Returns false (and leaves cairo's default
+// font) when the font file is missing.
+bool setFace(cairo_t* cr, Face face, double size);
+
+// Adds the text's outline to the current path with its baseline starting at (x, y).
+void textPath(cairo_t* cr, const std::string& text, double x, double y);
+// Width of the text in the current face.
+double textWidth(cairo_t* cr, const std::string& text);
+
+// Light text with a soft dark outline, centred on cx at baseline y.
+void outlinedText(cairo_t* cr, const std::string& text, double cx, double y, double r, double g, double b,
+                  double outline);
+
+}  // namespace dg
