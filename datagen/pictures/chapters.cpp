@@ -11,8 +11,8 @@
 #include "pictures/layout.h"
 #include "pictures/raster.h"
 #include "pictures/scenes.h"
-#include "pictures/sheet.h"
 #include "pictures/text.h"
+#include "sheet.h"
 
 namespace dg {
 
@@ -134,15 +134,6 @@ std::vector<std::string> chapterFiles(int chapter) {
   return v;
 }
 
-template <int N>
-void generateN(const std::string& out) {
-  generateChapter(N, out);
-}
-template <int N>
-std::vector<std::string> filesN() {
-  return chapterFiles(N);
-}
-
 // Shadows: the unmirrored outline of each piece, soft-edged, dark and half transparent.
 std::string shadowFile(int i) { return "dataEN/BG/shadows/sh" + std::to_string(i) + ".png"; }
 
@@ -207,8 +198,8 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
   std::vector<uint8_t> screen(L::kScreenW * L::kScreenH * 3, 0);
   for (int i = 1; i <= L::kPieces; ++i) {
     std::string rel = f + "tile" + std::to_string(i) + ".png";
-    Png t;
-    if (!loadPng(dir, rel, report, t)) return;
+    Image t;
+    if (!loadIfPresent(dir, rel, t)) return;
     L::Size s = L::canvasSize(i);
     expectSize(report, rel, t, s.w, s.h);
     if (t.w != s.w || t.h != s.h) return;
@@ -216,7 +207,7 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
     bool partial = false;
     for (int y = 0; y < t.h; ++y)
       for (int x = 0; x < t.w; ++x) {
-        uint8_t a = t.alpha(x, y);
+        uint8_t a = t.alphaAt(x, y);
         if (a == 0) continue;
         if (a != 255) partial = true;
         int sx = c.x - t.w / 2 + x, sy = c.y - t.h / 2 + y;
@@ -232,8 +223,8 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
   if (gaps) report.fail(f + "tile*.png", std::to_string(gaps) + " screen pixels are covered by no tile");
   if (overlaps) report.fail(f + "tile*.png", std::to_string(overlaps) + " screen pixels are covered by two tiles");
 
-  Png whole;
-  if (!loadPng(dir, f + "complete.png", report, whole)) return;
+  Image whole;
+  if (!loadIfPresent(dir, f + "complete.png", whole)) return;
   if (whole.w * 4 != L::kScreenW || whole.h * 4 != L::kScreenH) return;  // the size check reports it
   // Compare 16 x 16 blocks: the block means of the assembled tiles and of the scaled-up complete
   // picture must agree. A tile cut for the wrong layout or chapter shows as far-off blocks.
@@ -263,22 +254,22 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
 void checkChapters(const std::string& dir, Report& report) {
   for (int ch = 1; ch <= kChapters; ++ch) {
     std::string f = folder(ch);
-    Png p;
-    if (loadPng(dir, f + "complete.png", report, p)) {
+    Image p;
+    if (loadIfPresent(dir, f + "complete.png", p)) {
       expectSize(report, f + "complete.png", p, L::kScreenW / 4, L::kScreenH / 4);
       expectOpaque(report, f + "complete.png", p);
     }
     for (const char* name : {"map.png", "mapfull.png"})
-      if (loadPng(dir, f + name, report, p)) expectSize(report, f + name, p, kThumbW, kThumbH);
-    if (loadPng(dir, f + "storytext.png", report, p)) {
+      if (loadIfPresent(dir, f + name, p)) expectSize(report, f + name, p, kThumbW, kThumbH);
+    if (loadIfPresent(dir, f + "storytext.png", p)) {
       expectSize(report, f + "storytext.png", p, kCardW, kCardH);
       if (solidPixels(p) < 2000) report.fail(f + "storytext.png", "shows almost no text");
     }
     checkAssembly(dir, ch, report);
   }
   for (int i = 1; i <= L::kPieces; ++i) {
-    Png p;
-    if (!loadPng(dir, shadowFile(i), report, p)) continue;
+    Image p;
+    if (!loadIfPresent(dir, shadowFile(i), p)) continue;
     L::Size s = L::canvasSize(i);
     expectSize(report, shadowFile(i), p, s.w + 2 * kShadowPad, s.h + 2 * kShadowPad);
     if (!hasTransparency(p)) report.fail(shadowFile(i), "needs transparency around the piece");
@@ -286,23 +277,22 @@ void checkChapters(const std::string& dir, Report& report) {
 }
 
 void sheetChapters(const std::string& dir, const std::string& out) {
-  Sheet pictures("Chapter pictures (complete.png)", 4, 256, 192);
-  Sheet thumbs("Map thumbnails (mapfull.png, map.png)", 6, 218, 136);
-  Sheet cards("Story cards (storytext.png)", 2, 760, 190);
+  std::vector<std::string> pictures, thumbs, cards, shadows;
   for (int ch = 1; ch <= kChapters; ++ch) {
-    std::string f = dir + "/" + folder(ch);
-    pictures.addFile("bg" + std::to_string(ch) + " " + chapterName(ch), f + "complete.png");
-    thumbs.addFile("bg" + std::to_string(ch) + " mapfull", f + "mapfull.png");
-    thumbs.addFile("bg" + std::to_string(ch) + " map", f + "map.png");
-    cards.addFile("bg" + std::to_string(ch), f + "storytext.png");
+    std::string f = folder(ch);
+    pictures.push_back(f + "complete.png");
+    thumbs.push_back(f + "mapfull.png");
+    thumbs.push_back(f + "map.png");
+    cards.push_back(f + "storytext.png");
   }
-  pictures.write(out + "/chapters.png");
-  thumbs.write(out + "/chapter-thumbnails.png");
-  cards.write(out + "/chapter-storytext.png");
-  Sheet shadows("Tile shadows (sh1..sh23)", 8, 190, 190);
-  for (int i = 1; i <= L::kPieces; ++i) shadows.addFile("sh" + std::to_string(i), dir + "/" + shadowFile(i));
-  shadows.write(out + "/tile-shadows.png");
-  // Every chapter's tiles pulled a little apart around their homes, to see the cut.
+  for (int i = 1; i <= L::kPieces; ++i) shadows.push_back(shadowFile(i));
+  contactSheetOfFiles(dir, pictures, out + "/chapters.png", "Chapter pictures (complete.png)", {1200, 256, 1.0, false});
+  contactSheetOfFiles(dir, thumbs, out + "/chapter-thumbnails.png", "Map thumbnails (mapfull.png, map.png)",
+                      {1500, 218, 1.0, true});
+  contactSheetOfFiles(dir, cards, out + "/chapter-storytext.png", "Story cards (storytext.png)", {1600, 760, 1.0, true});
+  contactSheetOfFiles(dir, shadows, out + "/tile-shadows.png", "Tile shadows (sh1..sh23)", {1600, 180, 0.0, true});
+  // Every chapter's tiles pulled a little apart around their homes, to see the cut, and laid
+  // together at full size, as the loading screen shows them.
   for (int ch = 1; ch <= kChapters; ++ch) {
     const double k = 0.5, spread = 1.08;
     int W = static_cast<int>(L::kScreenW * k * spread) + 40, H = static_cast<int>(L::kScreenH * k * spread) + 40;
@@ -312,15 +302,13 @@ void sheetChapters(const std::string& dir, const std::string& out) {
     cairo_paint(cr);
     L::Direction d = L::chapterDirection(ch);
     for (int i = 1; i <= L::kPieces; ++i) {
-      Png t;
-      Report ignore;
-      if (!loadPng(dir, folder(ch) + "tile" + std::to_string(i) + ".png", ignore, t)) continue;
+      Image t;
+      if (!loadIfPresent(dir, folder(ch) + "tile" + std::to_string(i) + ".png", t)) continue;
       Canvas img(t.w, t.h);
       img.setRgba(t.rgba);
       L::Point c = L::home(i, d);
-      double cx = 20 + (c.x - 512) * k * spread + W / 2.0 - 20, cy = 20 + (c.y - 384) * k * spread + H / 2.0 - 20;
       cairo_save(cr);
-      cairo_translate(cr, cx, cy);
+      cairo_translate(cr, W / 2.0 + (c.x - 512) * k * spread, H / 2.0 + (c.y - 384) * k * spread);
       cairo_scale(cr, k, k);
       cairo_set_source_surface(cr, img.surface(), -t.w / 2.0, -t.h / 2.0);
       cairo_paint(cr);
@@ -332,23 +320,23 @@ void sheetChapters(const std::string& dir, const std::string& out) {
   }
 }
 
-std::vector<std::string> noFiles() { return {}; }
+// Twelve chapter jobs and the shadows, spread over the cores with the other families' work.
+int jobCount() { return kChapters + 1; }
+void generateJob(const std::string& out, int job) {
+  if (job < kChapters) generateChapter(job + 1, out);
+  else generateShadows(out);
+}
+
+std::vector<std::string> allFiles() {
+  std::vector<std::string> v = shadowFiles();
+  for (int ch = 1; ch <= kChapters; ++ch)
+    for (auto& f : chapterFiles(ch)) v.push_back(f);
+  return v;
+}
 
 }  // namespace
 
-DATAGEN_FAMILY(chapter1, "chapter 1 picture", &generateN<1>, nullptr, &filesN<1>, nullptr);
-DATAGEN_FAMILY(chapter2, "chapter 2 picture", &generateN<2>, nullptr, &filesN<2>, nullptr);
-DATAGEN_FAMILY(chapter3, "chapter 3 picture", &generateN<3>, nullptr, &filesN<3>, nullptr);
-DATAGEN_FAMILY(chapter4, "chapter 4 picture", &generateN<4>, nullptr, &filesN<4>, nullptr);
-DATAGEN_FAMILY(chapter5, "chapter 5 picture", &generateN<5>, nullptr, &filesN<5>, nullptr);
-DATAGEN_FAMILY(chapter6, "chapter 6 picture", &generateN<6>, nullptr, &filesN<6>, nullptr);
-DATAGEN_FAMILY(chapter7, "chapter 7 picture", &generateN<7>, nullptr, &filesN<7>, nullptr);
-DATAGEN_FAMILY(chapter8, "chapter 8 picture", &generateN<8>, nullptr, &filesN<8>, nullptr);
-DATAGEN_FAMILY(chapter9, "chapter 9 picture", &generateN<9>, nullptr, &filesN<9>, nullptr);
-DATAGEN_FAMILY(chapter10, "chapter 10 picture", &generateN<10>, nullptr, &filesN<10>, nullptr);
-DATAGEN_FAMILY(chapter11, "chapter 11 picture", &generateN<11>, nullptr, &filesN<11>, nullptr);
-DATAGEN_FAMILY(chapter12, "chapter 12 picture", &generateN<12>, nullptr, &filesN<12>, nullptr);
-DATAGEN_FAMILY(shadows, "tile shadows", &generateShadows, nullptr, &shadowFiles, nullptr);
-DATAGEN_FAMILY(chaptercheck, "chapter pictures", nullptr, &checkChapters, &noFiles, &sheetChapters);
+DATAGEN_FAMILY(chapters, "chapter pictures", nullptr, &checkChapters, &allFiles, &sheetChapters, &jobCount,
+               &generateJob);
 
 }  // namespace dg

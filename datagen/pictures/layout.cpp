@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "directions.h"
+
 namespace dg::layout {
 
 namespace {
@@ -58,12 +60,7 @@ const Cells& cells() {
 
 Point home(int piece) { return kHomes[piece]; }
 
-Direction chapterDirection(int chapter) {
-  // Chapter 1 is the title picture and never mirrored; the others vary the assembly.
-  static const Direction table[13] = {{1, 1},  {1, 1},  {-1, 1}, {1, -1}, {-1, -1}, {1, 1},  {-1, 1},
-                                      {1, -1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1},  {-1, -1}};
-  return table[(chapter >= 1 && chapter <= 12) ? chapter : 0];
-}
+Direction chapterDirection(int chapter) { return {directionX(chapter), directionY(chapter)}; }
 
 Point home(int piece, Direction d) {
   Point p = kHomes[piece];

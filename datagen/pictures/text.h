@@ -1,6 +1,5 @@
 #pragma once
-// Text in pictures (logos, captions, story cards), set with cairo in a font file from a Debian
-// font package, loaded through FreeType so the result does not depend on font configuration.
+// Text in pictures (logos, captions, story cards), set with cairo in the data set's type faces.
 #include <cairo.h>
 
 #include <string>
@@ -9,9 +8,8 @@ namespace dg {
 
 enum class Face { display, displayBold, body, bodyBold, bodyItalic };
 
-// Selects the face at `size` pixels on the context. Returns false (and leaves cairo's default
-// font) when the font file is missing.
-bool setFace(cairo_t* cr, Face face, double size);
+// Selects the face at `size` pixels on the context.
+void setFace(cairo_t* cr, Face face, double size);
 
 // Adds the text's outline to the current path with its baseline starting at (x, y).
 void textPath(cairo_t* cr, const std::string& text, double x, double y);
