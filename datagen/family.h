@@ -31,6 +31,10 @@ struct Family {
 };
 
 bool registerFamily(const Family& f);
+// A family that cannot make its files calls this (from any thread) and returns; the driver
+// reports every such message and exits with an error once all jobs have ended.
+void failGeneration(const std::string& what);
+std::vector<std::string> generationFailures();
 const std::vector<Family>& families();
 
 }  // namespace dg

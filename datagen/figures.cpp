@@ -239,7 +239,7 @@ const Figure& figure(const std::string& name) {
   for (const auto& f : kFigures)
     if (name == f.name) return f;
   std::fprintf(stderr, "datagen: no figure named %s\n", name.c_str());
-  std::exit(1);
+  std::abort();  // a typing error in the level plan
 }
 
 Grid layout(const Design& d) {

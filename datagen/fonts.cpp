@@ -31,6 +31,7 @@ struct Look {
   double edgeWidth;    // stroke width in px; half of it lies outside the glyph
   double shadowAlpha;  // a darker copy of the outlined glyph, offset down and right
   double sdx, sdy;
+  double grow = 1.0;   // size relative to the layout's
 };
 
 // One description file and the way its glyphs are cut.
@@ -65,7 +66,7 @@ const FontSheet kSheets[] = {
     {1, "dataEN/ui/font20.png", 0, {{1.00, 1.00, 1.00}, {0.86, 0.91, 0.96}, kInk, 2.6, 0.45, 1.0, 1.5}, 3, 0},
     {2, "dataEN/ui/font20b.png", 0, {{1.00, 0.94, 0.58}, {0.98, 0.70, 0.20}, {0.22, 0.10, 0.02}, 2.6, 0.45, 1.0, 1.5}, 3, 0},
     {3, "dataEN/ui/font20c.png", 0, {{0.84, 1.00, 0.97}, {0.40, 0.88, 0.88}, {0.02, 0.14, 0.18}, 2.6, 0.45, 1.0, 1.5}, 3, 0},
-    {4, "dataEN/ui/timefont.png", 1, {{0.80, 1.00, 0.95}, {0.36, 0.86, 0.84}, {0.02, 0.16, 0.20}, 2.4, 0.40, 1.0, 1.0}, 0, 0},
+    {4, "dataEN/ui/timefont.png", 1, {{0.80, 1.00, 0.95}, {0.36, 0.86, 0.84}, {0.02, 0.16, 0.20}, 2.0, 0.40, 0.5, 1.0}, 0, 0},
     {5, "dataEN/ui/font38.png", 2, {{1.00, 1.00, 1.00}, {0.74, 0.88, 1.00}, kInk, 3.4, 0.50, 1.5, 2.0}, 4, 0},
     {6, "dataEN/ui/font6.png", 1, {{1.00, 1.00, 1.00}, {0.84, 0.88, 0.94}, kInk, 2.4, 0.40, 1.0, 1.0}, 2, 2},
     {7, "dataEN/ui/font20d.png", 0, {{0.94, 0.97, 1.00}, {0.66, 0.80, 1.00}, kInk, 2.6, 0.45, 1.0, 1.5}, 3, 0},
@@ -93,7 +94,7 @@ bool blank(int code) { return code == 32 || code == 160; }
 // Draws one glyph with its pen origin at (0, 0) of the current transformation.
 void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   std::string s = utf8(code);
-  useFace(cr, lay.fontFile, lay.size);
+  useFace(cr, lay.fontFile, lay.size * look.grow);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, look.edgeWidth);
   // Shadow: the outlined shape once, as a group, so overlaps do not darken twice.
@@ -110,7 +111,7 @@ void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   cairo_text_path(cr, s.c_str());
   cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
   cairo_stroke_preserve(cr);
-  double cap = lay.size * 0.72;
+  double cap = lay.size * look.grow * 0.72;
   cairo_pattern_t* g = cairo_pattern_create_linear(0, -cap, 0, 0);
   cairo_pattern_add_color_stop_rgb(g, 0, look.top.r, look.top.g, look.top.b);
   cairo_pattern_add_color_stop_rgb(g, 1, look.bottom.r, look.bottom.g, look.bottom.b);
@@ -119,9 +120,9 @@ void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   cairo_pattern_destroy(g);
 }
 
-double advance(const Layout& lay, int code) {
+double advance(const Layout& lay, const Look& look, int code) {
   Canvas c(4, 4);
-  useFace(c.cr(), lay.fontFile, lay.size);
+  useFace(c.cr(), lay.fontFile, lay.size * look.grow);
   cairo_text_extents_t ext;
   cairo_text_extents(c.cr(), utf8(code).c_str(), &ext);
   return ext.x_advance;
@@ -185,7 +186,10 @@ std::vector<Placement> place(int layoutIndex) {
   for (int code : charset()) {
     Placement p{code};
     for (int attempt = 0; attempt < 8; ++attempt) {
-      double adv = advance(lay, code) * p.sx;
+      double adv = 0;
+      for (auto* s : sheets) adv = std::max(adv, advance(lay, s->look, code) * p.sx);
+      // Hyphens get a little air, so that "---" does not run into one line.
+      if (code == '-' || code == 173) adv += 1.5;
       if (blank(code)) {
         p.originX = 0;
         p.w = static_cast<int>(std::lround(adv + lay.tracking));
@@ -194,12 +198,12 @@ std::vector<Placement> place(int layoutIndex) {
       Ink ink;
       for (auto* s : sheets) ink.add(measure(lay, s->look, code, p.sx));
       if (lay.baseline + ink.top < lay.top || lay.baseline + ink.bottom > lay.cellH) {
-        std::fprintf(stderr, "datagen: glyph %d of %s does not fit its cell height\n", code, lay.txt);
-        std::exit(1);
+        failGeneration("glyph " + std::to_string(code) + " of " + lay.txt + " does not fit its cell height");
+        return out;
       }
       // The natural left bearing stays, but never left of the cell.
-      p.originX = std::max(1, -ink.left);
-      p.w = static_cast<int>(std::lround(adv + lay.tracking)) + (p.originX - 1);
+      p.originX = std::max(0, -ink.left);
+      p.w = static_cast<int>(std::lround(adv + lay.tracking)) + p.originX;
       int need = 0;
       for (auto* s : sheets) need = std::max(need, p.originX + ink.right - s->clipExtra);
       p.w = std::max(p.w, need);
@@ -208,8 +212,8 @@ std::vector<Placement> place(int layoutIndex) {
       p.sx *= 0.97 * std::min(static_cast<double>(wMax) / p.w, static_cast<double>(lay.cellW) / inkRight);
     }
     if (p.w > wMax) {
-      std::fprintf(stderr, "datagen: glyph %d of %s is too wide for its cell\n", code, lay.txt);
-      std::exit(1);
+      failGeneration("glyph " + std::to_string(code) + " of " + lay.txt + " is too wide for its cell");
+      return out;
     }
     out.push_back(p);
   }
@@ -249,6 +253,7 @@ void renderSheet(const FontSheet& fs, const std::vector<Placement>& pl, const st
 
 void generateLayout(const std::string& out, int layout) {
   auto pl = place(layout);
+  if (pl.size() != charset().size()) return;  // reported
   std::string txt = out + "/" + kLayouts[layout].txt;
   makeParents(txt);
   std::string text = descriptionText(pl);
@@ -330,6 +335,7 @@ const Layout& layoutOf(const FontSheet& s) { return kLayouts[s.layout]; }
 
 void checkDescription(const std::string& dir, int layout, Report& report) {
   const Layout& lay = kLayouts[layout];
+  if (!std::ifstream(dir + "/" + lay.txt)) return;  // the presence check reports it
   Description d = readDescription(dir + "/" + lay.txt, lay.cellW, lay.cellH);
   for (auto& p : d.problems) report.fail(lay.txt, p);
   int maxExtra = 0;

@@ -190,8 +190,8 @@ Made make(Design d, const Group& g) {
       if (m.play.won && m.play.lowestUnits >= g.minUnits) return m;
     }
     if (!easier(d)) {
-      std::fprintf(stderr, "datagen: a level of %s cannot be made winnable\n", g.slots[0].path.c_str());
-      std::exit(1);
+      failGeneration("a level of " + g.slots[0].path + " cannot be made winnable");
+      return m;
     }
   }
 }

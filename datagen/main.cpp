@@ -36,6 +36,9 @@ int generate(const std::string& out) {
     }
   }
   dg::parallelFor(jobs.size(), [&](size_t i) { jobs[i](); });
+  auto failures = dg::generationFailures();
+  for (const auto& f : failures) std::fprintf(stderr, "datagen: %s\n", f.c_str());
+  if (!failures.empty()) return 1;
   std::printf("datagen: %zu families (%zu jobs) written to %s in %.1f s\n", dg::families().size(), jobs.size(),
               out.c_str(), secondsSince(start));
   return 0;

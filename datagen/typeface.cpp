@@ -4,10 +4,10 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <mutex>
+
+#include "family.h"
 
 namespace dg {
 
@@ -21,11 +21,13 @@ cairo_font_face_t* fontFace(const std::string& file) {
   // nothing can then be drawn from different threads.
   FT_Library lib = nullptr;
   FT_Face ftFace = nullptr;
+  cairo_font_face_t* cf;
   if (FT_Init_FreeType(&lib) != 0 || FT_New_Face(lib, file.c_str(), 0, &ftFace) != 0) {
-    std::fprintf(stderr, "datagen: cannot read the font %s (install it with scripts/deps.sh)\n", file.c_str());
-    std::exit(1);
+    failGeneration("cannot read the font " + file + " (scripts/deps.sh installs it)");
+    cf = cairo_toy_font_face_create("sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  } else {
+    cf = cairo_ft_font_face_create_for_ft_face(ftFace, FT_LOAD_NO_HINTING);
   }
-  cairo_font_face_t* cf = cairo_ft_font_face_create_for_ft_face(ftFace, FT_LOAD_NO_HINTING);
   faces[file] = cf;
   return cf;
 }

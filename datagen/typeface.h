@@ -16,7 +16,7 @@ inline constexpr const char* label = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 }  // namespace face
 
 // The cairo face of a font file, loaded once and kept for the life of the program; safe to call
-// from several threads. Ends the program with a message naming the file when it cannot be read.
+// from several threads. A file that cannot be read fails the generation (naming the file).
 cairo_font_face_t* fontFace(const std::string& file);
 
 // Selects the face at a pixel size on cr, unhinted, with grey anti-aliasing, so glyph shapes and
