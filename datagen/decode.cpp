@@ -183,20 +183,21 @@ bool loadWav(const std::string& path, Sound& snd, std::string& err) {
 void checkDecodable(const std::string& dir, Report& report) {
   struct Job {
     const ManifestEntry* entry;
+    std::string path;  // as spelled on disk
+    uintmax_t size;
     std::string problem;
   };
   std::vector<Job> jobs;
   for (const auto& e : manifest()) {
     std::string ext = extension(e.path);
-    if ((ext == "png" || ext == "jpg" || ext == "ogg" || ext == "wav") && std::filesystem::exists(dir + "/" + e.path))
-      jobs.push_back({&e, ""});
+    if (ext != "png" && ext != "jpg" && ext != "ogg" && ext != "wav") continue;
+    std::string path = findOnDisk(dir, e.path);
+    if (!path.empty()) jobs.push_back({&e, path, std::filesystem::file_size(path), ""});
   }
   // Longest files (music) first keeps the cores busy to the end.
-  std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) {
-    return std::filesystem::file_size(dir + "/" + a.entry->path) > std::filesystem::file_size(dir + "/" + b.entry->path);
-  });
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.size > b.size; });
   parallelFor(jobs.size(), [&](size_t i) {
-    const std::string path = dir + "/" + jobs[i].entry->path;
+    const std::string& path = jobs[i].path;
     std::string ext = extension(path), err;
     if (ext == "png" || ext == "jpg") {
       Image img;

@@ -31,6 +31,31 @@ const std::vector<ManifestEntry>& manifest() {
   return entries;
 }
 
+std::string findOnDisk(const std::string& dir, const std::string& rel) {
+  fs::path at(dir);
+  size_t start = 0;
+  while (start <= rel.size()) {
+    size_t slash = rel.find('/', start);
+    std::string part = rel.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    start = slash == std::string::npos ? rel.size() + 1 : slash + 1;
+    if (part.empty()) continue;
+    if (fs::exists(at / part)) {
+      at /= part;
+      continue;
+    }
+    std::error_code ec;
+    bool found = false;
+    for (auto& e : fs::directory_iterator(at, ec))
+      if (lower(e.path().filename().string()) == lower(part)) {
+        at = e.path();
+        found = true;
+        break;
+      }
+    if (!found) return "";
+  }
+  return at.string();
+}
+
 void checkManifest(const std::string& dir, Report& report) {
   // Index what is on disk, case-folded, and catch two spellings of one name.
   std::map<std::string, std::set<std::string>> spellings;
