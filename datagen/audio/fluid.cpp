@@ -31,11 +31,17 @@ std::vector<Event> events(const Score& score) {
   return ev;
 }
 
-void quietLog() {
+// Once per process, before any thread builds its own synthesiser: silence the library's log and
+// let it fill its global tables (interpolation, conversion). That first set-up is not safe to run
+// in two threads at once, and a thread that raced it would render slightly different samples.
+void initLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
       fluid_set_log_function(level, nullptr, nullptr);
+    fluid_settings_t* settings = new_fluid_settings();
+    delete_fluid_synth(new_fluid_synth(settings));
+    delete_fluid_settings(settings);
   });
 }
 
@@ -50,14 +56,14 @@ fluid_synth_t* makeSynth(fluid_settings_t* settings, const RoomSettings& room) {
   fluid_settings_setnum(settings, "synth.reverb.damp", room.damp);
   fluid_settings_setnum(settings, "synth.reverb.width", room.width);
   fluid_settings_setnum(settings, "synth.reverb.level", room.level);
-  fluid_settings_setint(settings, "synth.chorus.active", 1);
+  fluid_settings_setint(settings, "synth.chorus.active", 0);  // the reverb gives enough width
   return new_fluid_synth(settings);
 }
 
 }  // namespace
 
 Sound renderLoop(const Score& score, const RoomSettings& room, double tailSeconds, double leadSeconds) {
-  quietLog();
+  initLibrary();
   Sound out;
   out.channels = 2;
   fluid_settings_t* settings = new_fluid_settings();
@@ -73,7 +79,6 @@ Sound renderLoop(const Score& score, const RoomSettings& room, double tailSecond
     fluid_synth_cc(synth, p.channel, 7, p.volume);
     fluid_synth_cc(synth, p.channel, 10, p.pan);
     fluid_synth_cc(synth, p.channel, 91, p.reverb);
-    fluid_synth_cc(synth, p.channel, 93, p.chorus);
     if (p.release != 0) fluid_synth_set_gen(synth, p.channel, GEN_VOLENVRELEASE, static_cast<float>(p.release));
   }
 

@@ -17,7 +17,8 @@ namespace {
 
 constexpr const char* kFolder = "dataEN/music/";
 constexpr float kMusicQuality = 0.3f;
-constexpr double kTailSeconds = 6.0;
+// The reverb and the releases have died away (below -70 dB) within 5 s of the loop's end.
+constexpr double kTailSeconds = 5.0;
 constexpr double kLeadSeconds = 0.05;
 // Every track is brought to the same RMS level; the limiter keeps its peaks under the ceiling.
 constexpr double kMusicRmsDb = -18.0;

@@ -33,7 +33,6 @@ struct Part {
   int volume = 100;  // CC 7
   int pan = 64;      // CC 10
   int reverb = 40;   // CC 91
-  int chorus = 0;    // CC 93
   int release = 0;   // change of the release time in timecents (-1200 halves it)
 };
 

@@ -24,17 +24,10 @@ const std::vector<Hit> kShakerFill = {{0, gm::kick, 44},      {0, gm::shaker, 40
                                       {2, gm::shaker, 36},    {2, gm::lowConga, 30},     {2.5, gm::highConga, 28},
                                       {3, gm::lowConga, 32},  {3.25, gm::highConga, 24}, {3.5, gm::tambourine, 30}};
 
-Part part(int channel, int program, int volume, int pan, int reverb, int chorus = 0) {
-  return {channel, program, volume, pan, reverb, chorus, 0};
-}
-
 // Plucked and struck instruments ring on for seconds after their notes end; in a dense texture
 // the reverb carries that ring anyway, so their releases are shortened (fewer voices to render).
+// A part is {channel, program, volume, pan, reverb send, release change}.
 constexpr int kQuarterRelease = -2400, kHalfRelease = -1200;
-Part shortRelease(Part p, int timecents) {
-  p.release = timecents;
-  return p;
-}
 
 }  // namespace
 
@@ -48,12 +41,12 @@ Score composeTitle() {
                      "I",   "V",  "IV",    "V",   // theme again
                      "vi",  "IV", "I",     "V",   // the flute answers
                      "ii7", "IV", "Vsus4", "IV V"});
-  s.parts = {shortRelease(part(0, gm::piano, 100, 58, 50), kHalfRelease),
-             part(1, gm::strings, 78, 70, 70, 30),
-             shortRelease(part(2, gm::harp, 88, 80, 60), kQuarterRelease),
-             part(3, gm::cello, 70, 50, 55),
-             part(4, gm::flute, 78, 72, 60),
-             part(5, gm::warmPad, 60, 64, 70, 40)};
+  s.parts = {{0, gm::piano, 100, 58, 50, kHalfRelease},
+             {1, gm::strings, 78, 70, 70},
+             {2, gm::harp, 88, 80, 60, kQuarterRelease},
+             {3, gm::cello, 70, 50, 55},
+             {4, gm::flute, 78, 72, 60},
+             {5, gm::warmPad, 60, 64, 70}};
   Rng rng(1001);
   writePad(s, h, {0, 20}, 1, 4, 55, 74, 46);
   writePad(s, h, {12, 20}, 5, 3, 60, 76, 40);
@@ -75,9 +68,11 @@ Score composeLevel1() {
   s.bars = 24;
   Harmony h({7}, 4, {"I",   "vi", "IV", "V", "I",  "vi", "ii7", "V",  "IV",  "V",  "iii",   "vi",
                      "ii7", "V",  "I",  "I", "IV", "V",  "iii", "vi", "ii7", "IV", "Vsus4", "V"});
-  s.parts = {shortRelease(part(0, gm::piano, 100, 64, 45), kHalfRelease), part(1, gm::strings, 70, 44, 65, 20),
-             shortRelease(part(2, gm::nylonGuitar, 82, 84, 45), kQuarterRelease), part(3, gm::acousticBass, 88, 60, 25),
-             part(gm::drumChannel, 0, 78, 64, 35)};
+  s.parts = {{0, gm::piano, 100, 64, 45, kHalfRelease},
+             {1, gm::strings, 70, 44, 65},
+             {2, gm::nylonGuitar, 82, 84, 45, kQuarterRelease},
+             {3, gm::acousticBass, 88, 60, 25},
+             {gm::drumChannel, 0, 78, 64, 35}};
   Rng rng(1002);
   writePad(s, h, {0, 24}, 1, 4, 55, 72, 44);
   writeBass(s, h, {0, 24}, 3, 40, 55, 2, 64, rng);
@@ -106,12 +101,12 @@ Score composeLevel2() {
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& p : phrases) bars.insert(bars.end(), p.begin(), p.end());
   Harmony h({5}, 3, bars);
-  s.parts = {shortRelease(part(0, gm::vibraphone, 92, 56, 60), kHalfRelease),
-             part(1, gm::warmPad, 66, 64, 70, 40),
-             shortRelease(part(2, gm::harp, 92, 76, 55), kQuarterRelease),
-             shortRelease(part(3, gm::pizzicato, 90, 52, 40), kQuarterRelease),
-             part(4, gm::flute, 74, 70, 60),
-             part(gm::drumChannel, 0, 70, 64, 40)};
+  s.parts = {{0, gm::vibraphone, 92, 56, 60, kHalfRelease},
+             {1, gm::warmPad, 66, 64, 70},
+             {2, gm::harp, 92, 76, 55, kQuarterRelease},
+             {3, gm::pizzicato, 90, 52, 40, kQuarterRelease},
+             {4, gm::flute, 74, 70, 60},
+             {gm::drumChannel, 0, 70, 64, 40}};
   Rng rng(1003);
   writePad(s, h, {0, 48}, 1, 4, 57, 74, 46);
   writeBass(s, h, {0, 48}, 3, 41, 55, 0, 66, rng);
@@ -137,12 +132,12 @@ Score composeLevel3() {
   Harmony h({3}, 4,
             {"I",   "IVmaj7",  "vi", "V",      "I",  "IVmaj7", "ii7", "V", "vi",  "IV", "I",   "V", "vi", "IV",
              "ii7", "Vsus4 V", "I",  "IVmaj7", "vi", "V",      "IV",  "V", "iii", "vi", "ii7", "V", "IV", "Vsus4 V"});
-  s.parts = {shortRelease(part(0, gm::piano, 100, 68, 45), kHalfRelease),
-             part(1, gm::warmPad, 64, 60, 70, 40),
-             shortRelease(part(2, gm::marimba, 84, 44, 45), kQuarterRelease),
-             part(3, gm::fingeredBass, 86, 64, 20),
-             part(4, gm::strings, 64, 84, 65, 20),
-             part(gm::drumChannel, 0, 74, 64, 35)};
+  s.parts = {{0, gm::piano, 100, 68, 45, kHalfRelease},
+             {1, gm::warmPad, 64, 60, 70},
+             {2, gm::marimba, 84, 44, 45, kQuarterRelease},
+             {3, gm::fingeredBass, 86, 64, 20},
+             {4, gm::strings, 64, 84, 65},
+             {gm::drumChannel, 0, 74, 64, 35}};
   Rng rng(1004);
   writePad(s, h, {0, 28}, 1, 3, 58, 74, 44);
   writePad(s, h, {8, 28}, 4, 4, 55, 72, 40);
@@ -174,12 +169,12 @@ Score composeIntro() {
   Harmony h(
       {9, true}, 4,
       {"i", "VI", "III", "VII", "i", "VI", "iv", "V", "VI", "VII", "III", "VI", "iv", "i", "VI", "V", "VI", "VII"});
-  s.parts = {shortRelease(part(0, gm::piano, 96, 60, 60), kHalfRelease),
-             part(1, gm::slowStrings, 84, 64, 80, 30),
-             shortRelease(part(2, gm::harp, 86, 82, 65), kQuarterRelease),
-             part(3, gm::contrabass, 72, 56, 60),
-             part(4, gm::choir, 60, 48, 85, 30),
-             part(5, gm::oboe, 70, 74, 65)};
+  s.parts = {{0, gm::piano, 96, 60, 60, kHalfRelease},
+             {1, gm::slowStrings, 84, 64, 80},
+             {2, gm::harp, 86, 82, 65, kQuarterRelease},
+             {3, gm::contrabass, 72, 56, 60},
+             {4, gm::choir, 60, 48, 85},
+             {5, gm::oboe, 70, 74, 65}};
   Rng rng(1005);
   writePad(s, h, {0, 18}, 1, 4, 52, 72, 50);
   writePad(s, h, {4, 18}, 4, 3, 60, 74, 42);
@@ -199,8 +194,10 @@ Score composeOutro() {
   s.bpm = 70;
   s.bars = 8;
   Harmony h({0}, 4, {"I", "iii", "IV", "I", "vi", "IV", "Vsus4", "V"});
-  s.parts = {shortRelease(part(0, gm::piano, 100, 60, 55), kHalfRelease), part(1, gm::strings, 80, 68, 75, 30),
-             shortRelease(part(2, gm::harp, 84, 80, 60), kQuarterRelease), part(3, gm::cello, 70, 50, 60)};
+  s.parts = {{0, gm::piano, 100, 60, 55, kHalfRelease},
+             {1, gm::strings, 80, 68, 75},
+             {2, gm::harp, 84, 80, 60, kQuarterRelease},
+             {3, gm::cello, 70, 50, 60}};
   Rng rng(1006);
   writePad(s, h, {0, 8}, 1, 4, 55, 74, 48);
   writeBass(s, h, {0, 8}, 3, 36, 50, 0, 56, rng);
@@ -218,9 +215,11 @@ Score composeWin() {
   s.bpm = 80;
   s.bars = 4;
   Harmony h({2}, 4, {"I", "IV", "vi", "V"});
-  s.parts = {shortRelease(part(0, gm::celesta, 96, 66, 55), kHalfRelease), part(1, gm::strings, 76, 60, 70, 30),
-             shortRelease(part(2, gm::harp, 86, 76, 55), kQuarterRelease), part(3, gm::cello, 66, 52, 55),
-             shortRelease(part(4, gm::glockenspiel, 56, 80, 65), kHalfRelease)};
+  s.parts = {{0, gm::celesta, 96, 66, 55, kHalfRelease},
+             {1, gm::strings, 76, 60, 70},
+             {2, gm::harp, 86, 76, 55, kQuarterRelease},
+             {3, gm::cello, 66, 52, 55},
+             {4, gm::glockenspiel, 56, 80, 65, kHalfRelease}};
   Rng rng(1007);
   writePad(s, h, {0, 4}, 1, 4, 57, 74, 48);
   writeBass(s, h, {0, 4}, 3, 38, 52, 0, 56, rng);
