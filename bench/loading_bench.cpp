@@ -3,7 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
+#include <string>
 
 #include "core/fonter.h"
 #include "core/globals.h"
@@ -14,14 +15,31 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// The data set counts when every file of the generator's list is there; a loader would end
+// the program at the first missing one.
+bool datacomplete() {
+  std::ifstream list(fs::path(__FILE__).parent_path().parent_path() / "datagen" / "manifest.tsv");
+  std::string line;
+  int files = 0;
+  while (std::getline(list, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (!pm::files::fileExists(line.substr(0, line.find('\t')))) return false;
+    ++files;
+  }
+  return files > 0;
+}
+
 bool enterdata(benchmark::State& state) {
-  const std::filesystem::path root = PM_DATA_ROOT;
-  if (!std::filesystem::is_directory(root / "dataEN")) {
-    state.SkipWithError("no generated data");
+  const fs::path root = PM_DATA_ROOT;
+  std::error_code ec;
+  fs::current_path(root, ec);
+  pm::files::forgetIndex();
+  if (ec || !datacomplete()) {
+    state.SkipWithError("the generated data set is missing or incomplete");
     return false;
   }
-  std::filesystem::current_path(root);
-  pm::files::forgetIndex();
   pm::resetglobals();
   pm::gfx::init(pm::gfx::Backend::software);
   pm::gfx::openDisplay(false);
