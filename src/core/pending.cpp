@@ -22,11 +22,24 @@ namespace pm {
 [[gnu::weak]] int loadstorystuff() { return 0; }
 [[gnu::weak]] int loadstoryintrostuff() { return 0; }
 
-[[gnu::weak]] int ingame = 0;
-[[gnu::weak]] int ingameshow = 0;
-[[gnu::weak]] int ingamedir = 0;
-[[gnu::weak]] int pop(int) { return 0; }
-[[gnu::weak]] int showingamemenu() { return 0; }
+// Dialogs of the pop-up framework that are not built yet: they draw nothing.
+[[gnu::weak]] int showingamem() { return 0; }
+[[gnu::weak]] int showquit() { return 0; }
+[[gnu::weak]] int resumegame() { return 0; }
+[[gnu::weak]] int resumegamesi() { return 0; }
+[[gnu::weak]] int champions() { return 0; }
+[[gnu::weak]] int showstoneset() { return 0; }
+[[gnu::weak]] int newplayer() { return 0; }
+[[gnu::weak]] int delplayer() { return 0; }
+[[gnu::weak]] int manager() { return 0; }
+[[gnu::weak]] int credits() { return 0; }
+[[gnu::weak]] int ingameoptions() { return 0; }
+[[gnu::weak]] int help() { return 0; }
+[[gnu::weak]] int singlehelp() { return 0; }
+[[gnu::weak]] int adventurehelp() { return 0; }
+[[gnu::weak]] int managerentries() { return 0; }
+[[gnu::weak]] int eingabe = 0;
+[[gnu::weak]] int first = 0;
 
 [[gnu::weak]] int adventure = 0;
 [[gnu::weak]] int level = 0;

@@ -17,6 +17,7 @@
 #include "core/loading.h"        // instload, showload
 #include "core/logo.h"           // loadload, instvexa, showvexa, ddcursor, ddcursor2, ddlogoglow
 #include "frontend/menuimages.h" // ddpausesign
+#include "frontend/popup.h"      // ingame, ingameshow, pop, showingamemenu
 
 namespace pm {
 
@@ -38,13 +39,6 @@ int showstoryoutro();
 int loadmapstuff();
 int loadstorystuff();
 int loadstoryintrostuff();
-
-// ---- pop-ups ----
-extern int ingame;      // opacity step of the open pop-up, 0 = none
-extern int ingameshow;  // id of the open pop-up, 0 = none
-extern int ingamedir;   // 1 opening, 2 closing
-int pop(int w);
-int showingamemenu();
 
 // ---- level state read by the dispatcher and the player files ----
 extern int adventure;

@@ -1,0 +1,94 @@
+#include "frontend/popup.h"
+
+#include <array>
+
+#include "core/fader.h"
+#include "core/globals.h"
+#include "core/playerstuff.h"
+#include "core/settings.h"
+#include "platform/gfx.h"
+
+namespace pm {
+
+int ingame = 0;
+int ingamedir = 0;
+int ingameshow = 0;
+int seite = 0;
+int helprun = 0;
+int page = 0;
+int soundbuttonhold = 0;
+int musikbuttonhold = 0;
+
+static void resetPopup() {
+  ingame = 0;
+  ingamedir = 0;
+  ingameshow = 0;
+  seite = 0;
+  helprun = 0;
+  page = 0;
+  soundbuttonhold = 0;
+  musikbuttonhold = 0;
+}
+PM_REGISTER_RESET(resetPopup);
+
+namespace {
+
+struct Dialog {
+  int id;
+  int (*run)();
+};
+
+// The order in which showingamemenu tests the open id. A dialog that switches in place to one
+// further down this list has the new dialog drawn in the same frame.
+constexpr std::array<Dialog, 14> dialogs{{
+    {popingame, showingamem},
+    {popquit, showquit},
+    {popresume, resumegame},
+    {popresumesi, resumegamesi},
+    {popnewplayer, newplayer},
+    {popdeleteplayer, delplayer},
+    {popmanager, manager},
+    {popchamp, champions},
+    {popcredits, credits},
+    {popoptions, ingameoptions},
+    {pophelp, help},
+    {popsinglehelp, singlehelp},
+    {popstoneset, showstoneset},
+    {popadventurehelp, adventurehelp},
+}};
+
+}  // namespace
+
+int pop(int w) {
+  if (w == popmanager) managerentries();
+  if (w == popcredits) seite = 1;
+  if (w == popquit) {
+    // Closing from a map, a level or a story keeps the player's progress even if the program
+    // is then ended some other way.
+    if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
+    savesettings(0);
+  }
+  soundbuttonhold = 0;
+  musikbuttonhold = 0;
+  ingame = 1;
+  ingamedir = 1;
+  ingameshow = w;
+  return 0;
+}
+
+int showingamemenu() {
+  const float remembered = gfx::alpha();
+  if (ingame == 0) ingameshow = 0;
+  if (ingame > 0) {
+    if (ingamedir == 1 && ingame < 16) ingame++;
+    if (ingamedir == 2) ingame--;
+    gfx::setAlpha(remembered * static_cast<float>(ingame) * 0.0625f);
+    // Each test reads ingameshow afresh: a dialog may switch to another one in place.
+    for (const Dialog& d : dialogs)
+      if (ingameshow == d.id) d.run();
+  }
+  gfx::setAlpha(remembered);
+  return 0;
+}
+
+}  // namespace pm
