@@ -46,24 +46,29 @@ void checkLevel(const std::string& rel, const Sound& s, double lowDb, double hig
 
 Seam measureSeam(const Sound& s) {
   Seam seam;
-  const size_t n = s.frames(), w = std::min<size_t>(n / 2, s.rate / 100);
+  const size_t n = s.frames();
+  if (n < 8) return seam;
+  const size_t w = std::min<size_t>(n / 4, s.rate / 100);
+  // Frame k of the loop played around the seam: k < 0 counts back from the end.
+  auto at = [&](long k, int c) {
+    return static_cast<double>(s.at(static_cast<size_t>((k + static_cast<long>(n)) % static_cast<long>(n)), c));
+  };
+  auto bend = [&](long k, int c) { return std::fabs(at(k - 1, c) - 2 * at(k, c) + at(k + 1, c)); };
   for (int c = 0; c < s.channels; ++c) {
-    seam.jump = std::max(seam.jump, std::fabs(static_cast<double>(s.at(0, c)) - s.at(n - 1, c)));
-    for (size_t i = 0; i + 1 < w; ++i) {
-      seam.around = std::max(seam.around, std::fabs(static_cast<double>(s.at(i + 1, c)) - s.at(i, c)));
-      seam.around = std::max(seam.around, std::fabs(static_cast<double>(s.at(n - 1 - i, c)) - s.at(n - 2 - i, c)));
-    }
+    seam.bend = std::max({seam.bend, bend(-1, c), bend(0, c)});
+    for (long k = 2; k < static_cast<long>(w); ++k) seam.around = std::max({seam.around, bend(k, c), bend(-1 - k, c)});
   }
-  const size_t half = std::min<size_t>(n / 2, s.rate);
-  seam.levelDb = toDb(rmsRange(s, n - half, n)) - toDb(rmsRange(s, 0, half));
+  const size_t span = std::min<size_t>(n / 2, s.rate);
+  seam.levelDb = toDb(rmsRange(s, n - span, n)) - toDb(rmsRange(s, 0, span));
   return seam;
 }
 
 void checkSeam(const std::string& rel, const Sound& s, Report& report) {
   Seam seam = measureSeam(s);
-  // A little slack for the codec's noise; a click would be many times the neighbouring steps.
-  if (seam.jump > 1.5 * seam.around + 0.004)
-    report.fail(rel, fmt("loop seam jumps by %.4f where neighbouring steps are at most %.4f", seam.jump, seam.around));
+  // Some slack for the codec's noise, which differs on the two sides of the seam; a cut through
+  // the music bends the wave several times as sharply as anything near it.
+  if (seam.bend > 3.0 * seam.around + 0.003)
+    report.fail(rel, fmt("loop seam jumps (second difference %.4f, at most %.4f near it)", seam.bend, seam.around));
   if (std::fabs(seam.levelDb) > 9.0) report.fail(rel, fmt("loop seam changes the level by %.1f dB", seam.levelDb));
 }
 

@@ -63,7 +63,7 @@ void generate(const std::string& out) {
     std::string path = out + "/" + kFolder + e.file;
     Sound s = e.make();
     cutTo(s, e.maxSeconds, 0.3 * e.maxSeconds);
-    if (!writeOgg(path, s, kEffectQuality)) std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+    if (!writeOgg(path, s, kEffectQuality)) failGeneration("cannot write " + path);
   }
 }
 

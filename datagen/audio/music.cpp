@@ -33,7 +33,6 @@ const Track kTracks[] = {
     {"endstory.ogg", composeOutro, {0.65, 0.4, 0.9, 0.55}, 25, 40},
     {"story.wav", composeWin, {0.6, 0.4, 0.9, 0.5}, 10, 20},
 };
-constexpr int kTrackCount = sizeof kTracks / sizeof kTracks[0];
 
 bool isWav(const std::string& file) { return file.size() > 4 && file.substr(file.size() - 4) == ".wav"; }
 
@@ -44,12 +43,12 @@ void generate(const std::string& out) {
   Sound s = renderLoop(t.compose(), t.room, kTailSeconds, kLeadSeconds);
   std::string path = out + "/" + kFolder + t.file;
   if (s.data.empty()) {
-    std::fprintf(stderr, "datagen: cannot load the sound font %s for %s\n", kSoundFont, path.c_str());
+    failGeneration(std::string("cannot load the sound font ") + kSoundFont + " for " + path);
     return;
   }
   levelLoop(s, kMusicRmsDb, kMusicPeakCeilingDb);
   bool ok = isWav(t.file) ? writeWav(path, s) : writeOgg(path, s, kMusicQuality);
-  if (!ok) std::fprintf(stderr, "datagen: cannot write %s\n", path.c_str());
+  if (!ok) failGeneration("cannot write " + path);
 }
 
 template <int I>
