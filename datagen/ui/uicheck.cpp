@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "canvas.h"
+#include "sheet.h"
 
 namespace dg::ui {
 
@@ -109,73 +110,13 @@ void checkImages(const std::string& dir, const std::vector<Image>& images, Repor
 
 void writeSheet(const std::string& dir, const std::vector<std::string>& paths, const std::string& out,
                 const std::string& title, int cell, double maxScale) {
-  // Flow layout: thumbnails left to right, each row as tall as its tallest thumbnail.
-  struct Item {
-    std::string name;
-    std::vector<uint8_t> px;
-    int w = 0, h = 0;
-    double s = 1;
-    int x = 0, y = 0, tw = 0, th = 0;
-  };
-  const int pad = 12, label = 18, maxW = 1800;
-  std::vector<Item> items;
-  int x = pad, y = 50, rowH = 0, W = 0;
-  for (const auto& rel : paths) {
-    Item it;
-    it.name = std::filesystem::path(rel).filename().string();
-    if (readPng(dir + "/" + diskPath(rel), it.w, it.h, it.px)) {
-      it.s = std::min({maxScale, static_cast<double>(cell) / it.w, static_cast<double>(cell) / it.h});
-      it.name += " " + std::to_string(it.w) + "x" + std::to_string(it.h);
-    } else {
-      it.name += " MISSING";
-      it.w = it.h = cell / 2;
-      it.s = 1;
-    }
-    it.tw = std::max(90, static_cast<int>(std::ceil(it.w * it.s)));
-    it.th = static_cast<int>(std::ceil(it.h * it.s));
-    if (x + it.tw + pad > maxW && x > pad) {
-      x = pad;
-      y += rowH + label + pad;
-      rowH = 0;
-    }
-    it.x = x;
-    it.y = y;
-    x += it.tw + pad;
-    W = std::max(W, x);
-    rowH = std::max(rowH, it.th);
-    items.push_back(std::move(it));
-  }
-  int H = y + rowH + label + pad;
-  Canvas sheet(std::max(W, 600), H);
-  cairo_t* cr = sheet.cr();
-  cairo_set_source_rgb(cr, 0.16, 0.17, 0.19);
-  cairo_paint(cr);
-  text(cr, {Face::BodySemi, 22, {1, 1, 1}, 1, 0, 0}, title, pad, 10, Align::Left);
-  for (auto& it : items) {
-    int iw = static_cast<int>(std::ceil(it.w * it.s)), ih = it.th;
-    for (int yy = 0; yy < ih; yy += 10)
-      for (int xx = 0; xx < iw; xx += 10) {
-        double v = ((xx / 10 + yy / 10) % 2) ? 0.30 : 0.38;
-        cairo_set_source_rgb(cr, v, v, v);
-        cairo_rectangle(cr, it.x + xx, it.y + yy, std::min(10, iw - xx), std::min(10, ih - yy));
-        cairo_fill(cr);
-      }
-    if (!it.px.empty()) {
-      Canvas img(it.w, it.h);
-      img.setRgba(it.px);
-      cairo_save(cr);
-      cairo_translate(cr, it.x, it.y);
-      cairo_scale(cr, it.s, it.s);
-      cairo_set_source_surface(cr, img.surface(), 0, 0);
-      cairo_pattern_set_filter(cairo_get_source(cr), it.s > 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
-      cairo_paint(cr);
-      cairo_restore(cr);
-    }
-    TextStyle st{Face::Body, 12, {0.9, 0.9, 0.9}, 1, 0, 0};
-    st.size = fitSize(cr, st, it.name, std::max(iw, 90));
-    text(cr, st, it.name, it.x, it.y + ih + 1, Align::Left);
-  }
-  writePng(out, sheet);
+  SheetOptions opt;
+  opt.pageWidth = 1800;
+  opt.maxThumb = cell;
+  if (maxScale > 1) opt.fixedScale = maxScale;
+  std::vector<std::string> onDisk;
+  for (const auto& p : paths) onDisk.push_back(diskPath(p));
+  contactSheetOfFiles(dir, onDisk, out, title, opt);
 }
 
 }  // namespace dg::ui

@@ -40,8 +40,8 @@ Rgb meanColour(const Pixels& p, Rect rc);
 // The checks every image of a family gets from its flags.
 void checkImages(const std::string& dir, const std::vector<Image>& images, Report& r);
 
-// Contact sheet: every image scaled to fit cell x cell px (enlarged up to maxScale), named, on a
-// checkerboard so that transparency shows. Missing images are listed as missing.
+// Contact sheet of data images (the generator's shared sheet helper): each image scaled down to fit
+// cell x cell px, or, with maxScale above 1, every image shown at that scale.
 void writeSheet(const std::string& dir, const std::vector<std::string>& paths, const std::string& out,
                 const std::string& title, int cell = 200, double maxScale = 1.0);
 

@@ -1,8 +1,6 @@
 #include "ui/uikit.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include "typeface.h"
 
 #include <algorithm>
 #include <cmath>
@@ -262,58 +260,19 @@ namespace {
 
 const char* faceFile(Face f) {
   switch (f) {
-    case Face::Display: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    case Face::Display: return face::caption;
     case Face::DisplayRegular: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
     case Face::Body: return "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
-    case Face::BodySemi: return "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf";
+    case Face::BodySemi: return face::body;
     case Face::BodyItalic: return "/usr/share/fonts/truetype/open-sans/OpenSans-Italic.ttf";
-    case Face::BodyBold: return "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf";
+    case Face::BodyBold: return face::bodyBold;
   }
-  return "";
-}
-
-// Each generator thread opens its own FreeType library and faces; they live until the process
-// ends (the generator is short-lived, and cairo may keep scaled fonts of a face cached).
-struct Faces {
-  FT_Library lib = nullptr;
-  cairo_font_face_t* faces[6] = {};
-  Faces() {
-    if (FT_Init_FreeType(&lib)) {
-      std::fprintf(stderr, "datagen: FreeType failed to start\n");
-      std::exit(1);
-    }
-  }
-  cairo_font_face_t* get(Face f) {
-    int i = static_cast<int>(f);
-    if (!faces[i]) {
-      FT_Face face;
-      if (FT_New_Face(lib, faceFile(f), 0, &face)) {
-        std::fprintf(stderr, "datagen: font %s is missing (run scripts/deps.sh)\n", faceFile(f));
-        std::exit(1);
-      }
-      faces[i] = cairo_ft_font_face_create_for_ft_face(face, 0);
-    }
-    return faces[i];
-  }
-};
-
-Faces& faces() {
-  thread_local Faces* f = new Faces();
-  return *f;
+  return face::body;
 }
 
 }  // namespace
 
-void useFace(cairo_t* cr, Face f, double size) {
-  cairo_set_font_face(cr, faces().get(f));
-  cairo_set_font_size(cr, size);
-  cairo_font_options_t* o = cairo_font_options_create();
-  cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(o, CAIRO_ANTIALIAS_GRAY);
-  cairo_set_font_options(cr, o);
-  cairo_font_options_destroy(o);
-}
+void useFace(cairo_t* cr, Face f, double size) { dg::useFace(cr, faceFile(f), size); }
 
 double textWidth(cairo_t* cr, const TextStyle& st, const std::string& s) {
   useFace(cr, st.face, st.size);
