@@ -201,6 +201,9 @@ const std::vector<Dialog>& pageDialogs() {
 namespace {
 
 void check(const std::string& dir, Report& r) { checkDialogs(dir, pageDialogs(), r); }
+// One job per image, so the driver spreads the family over the cores.
+int jobs() { return static_cast<int>(dialogImages(pageDialogs()).size()); }
+void job(const std::string& out, int j) { writeOne(out, dialogImages(pageDialogs())[j]); }
 void generate(const std::string& out) { writeAll(out, dialogImages(pageDialogs())); }
 std::vector<std::string> files() { return pathsOf(dialogImages(pageDialogs())); }
 void sheet(const std::string& dir, const std::string& out) {
@@ -210,4 +213,4 @@ void sheet(const std::string& dir, const std::string& out) {
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uipages, "help and credits pages", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet);
+DATAGEN_FAMILY(uipages, "help and credits pages", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);

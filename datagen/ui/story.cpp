@@ -239,6 +239,9 @@ void check(const std::string& dir, Report& r) {
   }
 }
 
+// One job per image, so the driver spreads the family over the cores.
+int jobs() { return static_cast<int>(images().size()); }
+void job(const std::string& out, int j) { writeOne(out, images()[j]); }
 void generate(const std::string& out) { writeAll(out, images()); }
 std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
@@ -248,4 +251,4 @@ void sheet(const std::string& dir, const std::string& out) {
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uistory, "story images", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet);
+DATAGEN_FAMILY(uistory, "story images", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);

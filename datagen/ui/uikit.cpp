@@ -142,21 +142,28 @@ double fbm(double x, double y, uint32_t seed, int octaves) {
 
 // ---- frosted glass --------------------------------------------------------------------------
 
-// A frosted texture: light value noise painted as a surface, clipped by the caller's path.
+// A frosted texture: soft clouds of value noise, worked out at a quarter of the size and
+// smoothly enlarged, painted white at low alpha and clipped by the caller's path. (No per-pixel
+// grain: it would not show and would make the pictures large and slow to load.)
 static void frost(cairo_t* cr, double x, double y, double w, double h, double strength, uint32_t seed) {
-  int iw = std::max(1, static_cast<int>(std::ceil(w))), ih = std::max(1, static_cast<int>(std::ceil(h)));
-  Canvas tex(iw, ih);
-  std::vector<uint8_t> px(static_cast<size_t>(iw) * ih * 4);
-  for (int j = 0; j < ih; ++j)
-    for (int i = 0; i < iw; ++i) {
-      double n = fbm(i / 60.0, j / 60.0, seed, 3) * 0.7 + noise(i / 2.5, j / 2.5, seed + 7) * 0.3;
-      uint8_t* o = &px[(static_cast<size_t>(j) * iw + i) * 4];
+  int cw = static_cast<int>(std::ceil(w / 4)) + 2, ch = static_cast<int>(std::ceil(h / 4)) + 2;
+  Canvas coarse(cw, ch);
+  std::vector<uint8_t> cp(static_cast<size_t>(cw) * ch * 4);
+  for (int j = 0; j < ch; ++j)
+    for (int i = 0; i < cw; ++i) {
+      double n = fbm(i / 15.0, j / 15.0, seed, 3);
+      uint8_t* o = &cp[(static_cast<size_t>(j) * cw + i) * 4];
       o[0] = o[1] = o[2] = 255;
-      o[3] = static_cast<uint8_t>(std::clamp(n * strength * 255 * 2, 0.0, 255.0));
+      o[3] = static_cast<uint8_t>(std::clamp(n * strength * 400, 0.0, 255.0));
     }
-  tex.setRgba(px);
-  cairo_set_source_surface(cr, tex.surface(), x, y);
+  coarse.setRgba(cp);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, 4, 4);
+  cairo_set_source_surface(cr, coarse.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
   cairo_paint(cr);
+  cairo_restore(cr);
 }
 
 void glassPanel(cairo_t* cr, double x, double y, double w, double h, const PanelStyle& st) {
@@ -371,15 +378,17 @@ std::string diskPath(const std::string& rel) {
   return rel;
 }
 
-void writeAll(const std::string& outDir, const std::vector<Image>& images) {
-  for (const auto& im : images) {
-    Canvas c(im.w, im.h);
-    im.paint(c);
-    if (!writePng(outDir + "/" + diskPath(im.path), c)) {
-      std::fprintf(stderr, "datagen: cannot write %s\n", im.path.c_str());
-      std::exit(1);
-    }
+void writeOne(const std::string& outDir, const Image& im) {
+  Canvas c(im.w, im.h);
+  im.paint(c);
+  if (!writePng(outDir + "/" + diskPath(im.path), c)) {
+    std::fprintf(stderr, "datagen: cannot write %s\n", im.path.c_str());
+    std::exit(1);
   }
+}
+
+void writeAll(const std::string& outDir, const std::vector<Image>& images) {
+  for (const auto& im : images) writeOne(outDir, im);
 }
 
 std::vector<std::string> pathsOf(const std::vector<Image>& images) {

@@ -130,7 +130,8 @@ struct Image {
 // "ui"; the data set has it once, as "dataEN/ui" (the game resolves names without letter case).
 std::string diskPath(const std::string& rel);
 
-// Paints and writes every image below outDir.
+// Paints and writes one image, or every image, below outDir.
+void writeOne(const std::string& outDir, const Image& image);
 void writeAll(const std::string& outDir, const std::vector<Image>& images);
 std::vector<std::string> pathsOf(const std::vector<Image>& images);
 
