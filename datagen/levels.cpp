@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 #include "canvas.h"
 #include "decode.h"
@@ -36,6 +37,7 @@ struct Slot {
 struct Group {
   Kind kind;
   int minUnits;  // the greedy player must never let the clock fall below this
+  int maxShots;  // ... nor need more shots than this (a level is a few minutes at most)
   std::vector<Slot> slots;
   std::vector<Design> designs;  // one per slot, in no particular order
 };
@@ -56,11 +58,33 @@ const char* const kFigureCycle[] = {
 };
 constexpr int kCycle = sizeof kFigureCycle / sizeof *kFigureCycle;
 
-// The next figure of the cycle that reads at this depth.
-std::string nextFigure(int& cursor, int rows) {
+// How many stones a board holds and how many colours it shows.
+void measure(const Grid& g, int& stones, int& colours) {
+  bool seen[10] = {};
+  stones = colours = 0;
+  for (int r = 1; r < kRows; ++r)
+    for (int k = 1; k <= 19; ++k) {
+      int v = g.get(r, k);
+      if (v < 0) continue;
+      ++stones;
+      if (!seen[v]) ++colours, seen[v] = true;
+    }
+}
+
+// The next figure of the cycle that reads at the design's depth and, laid out, is big enough
+// for its chapter and shows (nearly) all of the design's colours.
+// No two levels of the game are the same board.
+std::string nextFigure(int& cursor, Design d, int minStones, std::set<std::vector<uint8_t>>& used) {
   for (int i = 0; i < kCycle; ++i) {
     const Figure& f = figure(kFigureCycle[cursor++ % kCycle]);
-    if (rows >= f.minRows && rows <= f.maxRows) return f.name;
+    if (d.rows < f.minRows || d.rows > f.maxRows) continue;
+    d.figure = f.name;
+    Grid g = layout(d);
+    int stones, colours;
+    measure(g, stones, colours);
+    if (stones >= minStones && colours >= std::min(d.colours, 3 + (d.colours - 3) / 2) &&
+        used.insert(encodeLevel(g)).second)
+      return f.name;
   }
   return "block";
 }
@@ -85,28 +109,30 @@ PatternChoice patternFor(double difficulty, int pick) {
 
 // A classic design at a difficulty measured in chapters (0 = the first, 11 = the last) plus the
 // step within the chapter (0..1).
-Design classicDesign(double chapter, double within, int& cursor, int pick, unsigned seed) {
+Design classicDesign(double chapter, double within, int& cursor, int pick, unsigned seed,
+                     std::set<std::vector<uint8_t>>& used) {
   Design d;
   d.colours = std::clamp(static_cast<int>(std::lround(3 + chapter * 5 / 11 + within)), 3, 9);
   d.rows = std::clamp(static_cast<int>(std::lround(3 + chapter * 7 / 11 + within * 2)), 3, 13);
   PatternChoice pc = patternFor(chapter + within, pick);
   d.pattern = pc.pattern;
   d.scale = pc.scale;
-  d.figure = nextFigure(cursor, d.rows);
   d.paletteShift = chapter >= 2 ? pick % 9 : 0;  // the first chapters: red, blue, yellow, green
   d.seed = seed;
+  d.figure = nextFigure(cursor, d, static_cast<int>(8 + 4 * chapter + 8 * within), used);
   return d;
 }
 
-std::vector<Group> plan() {
+std::vector<Group> makePlan() {
   std::vector<Group> groups;
+  std::set<std::vector<uint8_t>> used;
   int cursor = 0;
   for (int c = 0; c < 12; ++c) {
-    Group g{Kind::adventure, 60, {}, {}};
+    Group g{Kind::adventure, 60, 50 + 10 * c, {}, {}};
     for (int i = 0; i < 10; ++i) {
       int L = c * 10 + i + 1;
       g.slots.push_back({"dataEN/levelz/adventureclassic/lvla" + pad3(L) + ".lvl", L < 25 ? 8 : 7});
-      g.designs.push_back(classicDesign(c, i / 9.0, cursor, L * 7 + c, 1000u + L));
+      g.designs.push_back(classicDesign(c, i / 9.0, cursor, L * 7 + c, 1000u + L, used));
     }
     groups.push_back(g);
   }
@@ -114,11 +140,12 @@ std::vector<Group> plan() {
   const int classicD[] = {9, 8, 7, 7, 7};
   cursor = 5;
   for (int s = 1; s <= 4; ++s) {
-    Group g{Kind::classic, 60, {}, {}};
+    Group g{Kind::classic, 60, 60 + 25 * s, {}, {}};
     for (int j = 1; j <= 5; ++j) {
       g.slots.push_back({"dataEN/levelz/singleclassic/lvls" + std::to_string(s) + std::to_string(j) + ".lvl",
                          classicD[j - 1]});
-      Design d = classicDesign(seriesStart[s - 1] + (j - 1) * 0.7, (j - 1) / 8.0, cursor, s * 3 + j, 2000u + 10 * s + j);
+      Design d = classicDesign(seriesStart[s - 1] + (j - 1) * 0.7, (j - 1) / 8.0, cursor, s * 3 + j, 2000u + 10 * s + j,
+                               used);
       // Series 1 also feeds endless levels 1, 4 and 5, and endless 5 turns every colour-8
       // stone into an anchor: series 1 leaves pink out.
       if (s == 1) d.paletteShift = 5;
@@ -129,7 +156,7 @@ std::vector<Group> plan() {
   const char* const puzzleFigures[] = {"tent",   "diamond", "funnel", "heart", "crown",  "arches", "star",
                                        "ring",   "hem",     "vee",    "tee",   "zigzag", "fan",    "sun"};
   for (int s = 1; s <= 4; ++s) {
-    Group g{Kind::puzzle, 60, {}, {}};
+    Group g{Kind::puzzle, 60, 150, {}, {}};
     for (int j = 1; j <= 5; ++j) {
       g.slots.push_back(
           {"dataEN/levelz/singlepuzzles/puzzles" + std::to_string(s) + std::to_string(j) + ".lvl", 20});
@@ -152,10 +179,21 @@ std::vector<Group> plan() {
   return groups;
 }
 
-// Makes a design easier by one step: fewer colours, then larger groups, then a shallower figure.
-bool easier(Design& d) {
+// Every group of the game, planned once.
+const std::vector<Group>& plan() {
+  static const std::vector<Group> groups = makePlan();
+  return groups;
+}
+
+// Makes a design easier by one step: larger patches, then up to two colours fewer, then long
+// bands instead of a broken-up pattern, then a shallower figure, and at last fewer colours still.
+bool easier(Design& d, int plannedColours) {
   int minColours = d.puzzle ? 2 : 3;
-  if (d.colours > minColours) {
+  if (d.pattern == Pattern::patches && d.scale < 8) {
+    ++d.scale;
+    return true;
+  }
+  if (d.colours > std::max(minColours, plannedColours - 2)) {
     --d.colours;
     return true;
   }
@@ -168,6 +206,10 @@ bool easier(Design& d) {
     --d.rows;
     return true;
   }
+  if (d.colours > minColours) {
+    --d.colours;
+    return true;
+  }
   return false;
 }
 
@@ -176,9 +218,10 @@ struct Made {
   PlayResult play;
 };
 
-// The design as laid out, made easier until the greedy player wins it with the clock never
-// below minUnits (played with the group's fastest clock).
+// The design as laid out, made easier until the greedy player wins it in at most maxShots with
+// the clock never below minUnits (played with the group's fastest clock).
 Made make(Design d, const Group& g) {
+  const int planned = d.colours;
   int dMin = 99;
   for (const auto& s : g.slots) dMin = std::min(dMin, s.d);
   for (;;) {
@@ -187,9 +230,9 @@ Made make(Design d, const Group& g) {
     bool puzzle = g.kind == Kind::puzzle;
     if ((puzzle ? puzzleProblems(m.grid) : classicProblems(m.grid)).empty()) {
       m.play = playLevel(m.grid, puzzle, dMin);
-      if (m.play.won && m.play.lowestUnits >= g.minUnits) return m;
+      if (m.play.won && m.play.lowestUnits >= g.minUnits && m.play.shots <= g.maxShots) return m;
     }
-    if (!easier(d)) {
+    if (!easier(d, planned)) {
       failGeneration("a level of " + g.slots[0].path + " cannot be made winnable");
       return m;
     }
@@ -216,8 +259,7 @@ void writeLevel(const std::string& path, const Grid& g) {
 int jobCount() { return static_cast<int>(plan().size()); }
 
 void generateJob(const std::string& out, int job) {
-  auto groups = plan();
-  const Group& g = groups[job];
+  const Group& g = plan()[job];
   auto grids = makeGroup(g);
   for (size_t i = 0; i < g.slots.size(); ++i) writeLevel(out + "/" + g.slots[i].path, grids[i]);
 }
@@ -298,8 +340,7 @@ Image boardPicture(const Grid& g, bool puzzle) {
 // the lowest the clock came (of 266 units).
 void sheet(const std::string& dir, const std::string& sheetDir) {
   std::vector<std::pair<const Group*, const Slot*>> all;
-  auto groups = plan();
-  for (const auto& g : groups)
+  for (const auto& g : plan())
     for (const auto& s : g.slots) all.push_back({&g, &s});
   std::vector<SheetItem> items(all.size());
   parallelFor(all.size(), [&](size_t i) {
