@@ -41,12 +41,12 @@ Score composeTitle() {
                      "I",   "V",  "IV",    "V",   // theme again
                      "vi",  "IV", "I",     "V",   // the flute answers
                      "ii7", "IV", "Vsus4", "IV V"});
-  s.parts = {{0, gm::piano, 100, 58, 50, kHalfRelease},
-             {1, gm::strings, 78, 70, 70},
-             {2, gm::harp, 88, 80, 60, kQuarterRelease},
-             {3, gm::cello, 70, 50, 55},
-             {4, gm::flute, 78, 72, 60},
-             {5, gm::warmPad, 60, 64, 70}};
+  s.parts = {{0, gm::piano, 127, 58, 50, kHalfRelease},
+             {1, gm::strings, 56, 70, 70},
+             {2, gm::harp, 70, 80, 60, kQuarterRelease},
+             {3, gm::cello, 53, 50, 55},
+             {4, gm::flute, 55, 72, 60},
+             {5, gm::warmPad, 49, 64, 70}};
   Rng rng(1001);
   writePad(s, h, {0, 20}, 1, 4, 55, 74, 46);
   writePad(s, h, {12, 20}, 5, 3, 60, 76, 40);
@@ -68,11 +68,11 @@ Score composeLevel1() {
   s.bars = 24;
   Harmony h({7}, 4, {"I",   "vi", "IV", "V", "I",  "vi", "ii7", "V",  "IV",  "V",  "iii",   "vi",
                      "ii7", "V",  "I",  "I", "IV", "V",  "iii", "vi", "ii7", "IV", "Vsus4", "V"});
-  s.parts = {{0, gm::piano, 100, 64, 45, kHalfRelease},
-             {1, gm::strings, 70, 44, 65},
-             {2, gm::nylonGuitar, 82, 84, 45, kQuarterRelease},
-             {3, gm::acousticBass, 88, 60, 25},
-             {gm::drumChannel, 0, 78, 64, 35}};
+  s.parts = {{0, gm::piano, 127, 64, 45, kHalfRelease},
+             {1, gm::strings, 54, 44, 65},
+             {2, gm::nylonGuitar, 71, 84, 45, kQuarterRelease},
+             {3, gm::acousticBass, 69, 60, 25},
+             {gm::drumChannel, 0, 114, 64, 35}};
   Rng rng(1002);
   writePad(s, h, {0, 24}, 1, 4, 55, 72, 44);
   writeBass(s, h, {0, 24}, 3, 40, 55, 2, 64, rng);
@@ -101,12 +101,12 @@ Score composeLevel2() {
   for (int pass = 0; pass < 2; ++pass)
     for (const auto& p : phrases) bars.insert(bars.end(), p.begin(), p.end());
   Harmony h({5}, 3, bars);
-  s.parts = {{0, gm::vibraphone, 92, 56, 60, kHalfRelease},
-             {1, gm::warmPad, 66, 64, 70},
-             {2, gm::harp, 92, 76, 55, kQuarterRelease},
-             {3, gm::pizzicato, 90, 52, 40, kQuarterRelease},
-             {4, gm::flute, 74, 70, 60},
-             {gm::drumChannel, 0, 70, 64, 40}};
+  s.parts = {{0, gm::vibraphone, 127, 56, 60, kHalfRelease},
+             {1, gm::warmPad, 40, 64, 70},
+             {2, gm::harp, 61, 76, 55, kQuarterRelease},
+             {3, gm::pizzicato, 60, 52, 40, kQuarterRelease},
+             {4, gm::flute, 51, 70, 60},
+             {gm::drumChannel, 0, 114, 64, 40}};
   Rng rng(1003);
   writePad(s, h, {0, 48}, 1, 4, 57, 74, 46);
   writeBass(s, h, {0, 48}, 3, 41, 55, 0, 66, rng);
@@ -132,12 +132,12 @@ Score composeLevel3() {
   Harmony h({3}, 4,
             {"I",   "IVmaj7",  "vi", "V",      "I",  "IVmaj7", "ii7", "V", "vi",  "IV", "I",   "V", "vi", "IV",
              "ii7", "Vsus4 V", "I",  "IVmaj7", "vi", "V",      "IV",  "V", "iii", "vi", "ii7", "V", "IV", "Vsus4 V"});
-  s.parts = {{0, gm::piano, 100, 68, 45, kHalfRelease},
-             {1, gm::warmPad, 64, 60, 70},
-             {2, gm::marimba, 84, 44, 45, kQuarterRelease},
-             {3, gm::fingeredBass, 86, 64, 20},
-             {4, gm::strings, 64, 84, 65},
-             {gm::drumChannel, 0, 74, 64, 35}};
+  s.parts = {{0, gm::piano, 127, 68, 45, kHalfRelease},
+             {1, gm::warmPad, 48, 60, 70},
+             {2, gm::marimba, 71, 44, 45, kQuarterRelease},
+             {3, gm::fingeredBass, 61, 64, 20},
+             {4, gm::strings, 59, 84, 65},
+             {gm::drumChannel, 0, 122, 64, 35}};
   Rng rng(1004);
   writePad(s, h, {0, 28}, 1, 3, 58, 74, 44);
   writePad(s, h, {8, 28}, 4, 4, 55, 72, 40);
@@ -169,12 +169,12 @@ Score composeIntro() {
   Harmony h(
       {9, true}, 4,
       {"i", "VI", "III", "VII", "i", "VI", "iv", "V", "VI", "VII", "III", "VI", "iv", "i", "VI", "V", "VI", "VII"});
-  s.parts = {{0, gm::piano, 96, 60, 60, kHalfRelease},
-             {1, gm::slowStrings, 84, 64, 80},
-             {2, gm::harp, 86, 82, 65, kQuarterRelease},
-             {3, gm::contrabass, 72, 56, 60},
-             {4, gm::choir, 60, 48, 85},
-             {5, gm::oboe, 70, 74, 65}};
+  s.parts = {{0, gm::piano, 127, 60, 60, kHalfRelease},
+             {1, gm::slowStrings, 41, 64, 80},
+             {2, gm::harp, 68, 82, 65, kQuarterRelease},
+             {3, gm::contrabass, 45, 56, 60},
+             {4, gm::choir, 49, 48, 85},
+             {5, gm::oboe, 48, 74, 65}};
   Rng rng(1005);
   writePad(s, h, {0, 18}, 1, 4, 52, 72, 50);
   writePad(s, h, {4, 18}, 4, 3, 60, 74, 42);
@@ -194,10 +194,10 @@ Score composeOutro() {
   s.bpm = 70;
   s.bars = 8;
   Harmony h({0}, 4, {"I", "iii", "IV", "I", "vi", "IV", "Vsus4", "V"});
-  s.parts = {{0, gm::piano, 100, 60, 55, kHalfRelease},
-             {1, gm::strings, 80, 68, 75},
-             {2, gm::harp, 84, 80, 60, kQuarterRelease},
-             {3, gm::cello, 70, 50, 60}};
+  s.parts = {{0, gm::piano, 127, 60, 55, kHalfRelease},
+             {1, gm::strings, 51, 68, 75},
+             {2, gm::harp, 70, 80, 60, kQuarterRelease},
+             {3, gm::cello, 50, 50, 60}};
   Rng rng(1006);
   writePad(s, h, {0, 8}, 1, 4, 55, 74, 48);
   writeBass(s, h, {0, 8}, 3, 36, 50, 0, 56, rng);
@@ -215,16 +215,16 @@ Score composeWin() {
   s.bpm = 80;
   s.bars = 4;
   Harmony h({2}, 4, {"I", "IV", "vi", "V"});
-  s.parts = {{0, gm::celesta, 96, 66, 55, kHalfRelease},
+  s.parts = {{0, gm::celesta, 127, 66, 55, kHalfRelease},
              {1, gm::strings, 76, 60, 70},
-             {2, gm::harp, 86, 76, 55, kQuarterRelease},
-             {3, gm::cello, 66, 52, 55},
-             {4, gm::glockenspiel, 56, 80, 65, kHalfRelease}};
+             {2, gm::harp, 107, 76, 55, kQuarterRelease},
+             {3, gm::cello, 72, 52, 55},
+             {4, gm::glockenspiel, 104, 80, 65, kHalfRelease}};
   Rng rng(1007);
   writePad(s, h, {0, 4}, 1, 4, 57, 74, 48);
   writeBass(s, h, {0, 4}, 3, 38, 52, 0, 56, rng);
   writeArpeggio(s, h, {0, 4}, 2, 62, kUpDown, 0.25, 0.75, 46, rng);
-  writeArpeggio(s, h, {0, 4}, 4, 86, {0, 2, 1, 2}, 1.0, 0.5, 40, rng);
+  writeArpeggio(s, h, {0, 4}, 4, 86, {0, 2, 1, 2}, 1.0, 0.5, 64, rng);
   Theme a = makeTheme(rng, 4, 4, 0.6);
   writeMelody(s, h, a, 0, 0, 79, 72, 91, 70, rng);
   return s;
