@@ -36,6 +36,9 @@ bool strokes(double ax, double r, std::initializer_list<double> pts, double widt
 
 double mid(int rows) { return (rows + 1) / 2.0; }
 
+// Letter strokes: two stones wide, a little bolder on deep boards.
+double stroke(int rows) { return 1.05 + std::max(0, rows - 7) * 0.08; }
+
 // A five-pointed star, one point up.
 bool star(double ax, double r, int rows) {
   double R = rows / 2.0, cy = R + 0.6, ri = R * 0.45;
@@ -85,16 +88,16 @@ const std::vector<Figure> kFigures = {
        return true;
      }},
     {"vee", 5, 14, false,
-     [](double ax, double r, int n) { return strokes(ax, r, {0, double(n), 6.5, 1}, 1.05); }},
+     [](double ax, double r, int n) { return strokes(ax, r, {0, double(n), 6.5, 1}, stroke(n)); }},
     {"double-u", 6, 14, false,
-     [](double ax, double r, int n) { return strokes(ax, r, {0, 2.5, 4.3, double(n), 8.2, 1}, 1.05); }},
+     [](double ax, double r, int n) { return strokes(ax, r, {0, 2.5, 4.3, double(n), 8.2, 1}, stroke(n)); }},
     {"wye", 6, 14, false,
      [](double ax, double r, int n) {
        double c = n * 0.55;
-       return strokes(ax, r, {0, double(n), 0, c, 6.5, 1}, 1.05);
+       return strokes(ax, r, {0, double(n), 0, c, 6.5, 1}, stroke(n));
      }},
     {"tee", 5, 14, false,
-     [](double ax, double r, int n) { return (r <= 2.2 && ax <= 7.5) || (ax <= 1.05 && r <= n); }},
+     [](double ax, double r, int n) { return (r <= 2.2 && ax <= 7.5) || (ax <= stroke(n) && r <= n); }},
     {"aitch", 5, 14, false,
      [](double ax, double r, int n) {
        return (ax >= 4.2 && ax <= 6.4 && r <= n) || (ax <= 5 && std::fabs(r - mid(n)) <= 1.0);
@@ -108,14 +111,14 @@ const std::vector<Figure> kFigures = {
      }},
     {"ay", 6, 14, false,
      [](double ax, double r, int n) {
-       return strokes(ax, r, {0, 1, 6.5, double(n)}, 1.05) || (std::fabs(r - n * 0.62) <= 0.8 && ax <= 4.6);
+       return strokes(ax, r, {0, 1, 6.5, double(n)}, stroke(n)) || (std::fabs(r - n * 0.62) <= 0.8 && ax <= 4.6);
      }},
     {"em", 6, 14, false,
      [](double ax, double r, int n) {
-       return (ax >= 6.0 && ax <= 7.8 && r <= n) || strokes(ax, r, {7, 1, 0, n * 0.65}, 1.05);
+       return (ax >= 6.0 && ax <= 7.8 && r <= n) || strokes(ax, r, {7, 1, 0, n * 0.65}, stroke(n));
      }},
     {"ex", 5, 14, false,
-     [](double ax, double r, int n) { return strokes(ax, r, {7.5, 1, 0, mid(n), 7.5, double(n)}, 1.05); }},
+     [](double ax, double r, int n) { return strokes(ax, r, {7.5, 1, 0, mid(n), 7.5, double(n)}, stroke(n)); }},
     {"star", 7, 14, true, star},
     {"anchor", 9, 14, true,
      [](double ax, double r, int n) {

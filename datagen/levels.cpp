@@ -119,7 +119,7 @@ Design classicDesign(double chapter, double within, int& cursor, int pick, unsig
   d.scale = pc.scale;
   d.paletteShift = chapter >= 2 ? pick % 9 : 0;  // the first chapters: red, blue, yellow, green
   d.seed = seed;
-  d.figure = nextFigure(cursor, d, static_cast<int>(8 + 4 * chapter + 8 * within), used);
+  d.figure = nextFigure(cursor, d, static_cast<int>(8 + 3 * chapter + 4 * within), used);
   return d;
 }
 
