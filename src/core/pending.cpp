@@ -8,8 +8,6 @@ namespace pm {
 [[gnu::weak]] int showmenu() { return 0; }
 [[gnu::weak]] int instsinglemap() { return 0; }
 [[gnu::weak]] int showsinglemap() { return 0; }
-[[gnu::weak]] int instgame() { return 0; }
-[[gnu::weak]] int showgame() { return 0; }
 [[gnu::weak]] int instadventuremap() { return 0; }
 [[gnu::weak]] int showadventuremap() { return 0; }
 [[gnu::weak]] int inststoryintro() { return 0; }
@@ -17,7 +15,6 @@ namespace pm {
 [[gnu::weak]] int inststoryoutro() { return 0; }
 [[gnu::weak]] int showstoryoutro() { return 0; }
 
-[[gnu::weak]] int loadgamestuff() { return 0; }
 [[gnu::weak]] int loadmapstuff() { return 0; }
 [[gnu::weak]] int loadstorystuff() { return 0; }
 [[gnu::weak]] int loadstoryintrostuff() { return 0; }
@@ -45,8 +42,5 @@ namespace pm {
 [[gnu::weak]] int level = 0;
 [[gnu::weak]] int gametype = 0;
 
-// Level set-up and backdrop loading (the level screen's modules).
-[[gnu::weak]] int preparelevelpellclassic() { return 0; }
-[[gnu::weak]] void loadbackdrop(int) {}
 
 }  // namespace pm

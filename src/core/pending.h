@@ -1,11 +1,13 @@
 #pragma once
-#include <string>
 // Functions and globals of other modules that the core calls. Each group moves to its owner's
 // header when that module lands; until then pending.cpp holds weak stand-ins, which the real
 // definitions replace at link time.
+#include <string>
+
 #include "platform/audio.h"
 #include "platform/gfx.h"
 #include "gameplay/cannon.h"     // aktstone
+#include "gameplay/game.h"       // instgame, showgame
 #include "gameplay/gamestuff.h"  // ddblack, loadgamestuff
 #include "gameplay/lose.h"       // loserun
 #include "gameplay/win.h"        // winrun
@@ -26,8 +28,6 @@ int instmenu();
 int showmenu();
 int instsinglemap();
 int showsinglemap();
-int instgame();
-int showgame();
 int instadventuremap();
 int showadventuremap();
 int inststoryintro();

@@ -1,6 +1,10 @@
 #include "gameplay/board.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/globals.h"
+#include "platform/files.h"
 
 namespace pm {
 
@@ -74,6 +78,19 @@ std::string levelpath(int adventure, int gametype, int level) {
   if (adventure == 0 && gametype >= 11 && gametype <= 14)
     return "dataEN/levelz/singlepuzzles/puzzles" + std::to_string(gametype - 10) + n + ".lvl";
   return "";
+}
+
+void readlevel(const std::string& path) {
+  if (!files::fileExists(path)) {
+    std::fprintf(stderr, "Pellomira: data file missing: %s\n", path.c_str());
+    std::exit(1);
+  }
+  files::Reader in(path);
+  for (int i = 0; i < levelcells; ++i) {
+    const int v = in.readInt();
+    hla[i] = in.shortRead() ? -1 : v;
+    in.readInt();  // the second integer of each record is not used
+  }
 }
 
 }  // namespace pm
