@@ -271,7 +271,9 @@ TEST_F(Rules, BombBreaksEveryColouredStoneWithinReach) {
   EXPECT_EQ(pickups, 1);
   // Every coloured stone left shakes, however far.
   for (int i = 1; i <= maxstones; ++i)
-    if (sta[i] >= 1 && sta[i] <= 9) EXPECT_EQ(strumble[i], 20) << i;
+    if (sta[i] >= 1 && sta[i] <= 9) {
+      EXPECT_EQ(strumble[i], 20) << i;
+    }
 }
 
 TEST_F(Rules, ColorerRecoloursTheSameAreaWithoutScoring) {

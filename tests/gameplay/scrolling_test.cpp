@@ -154,7 +154,9 @@ TEST_F(Endless, ConvertedColoursFollowTheLevel) {
     for (int i = 1; i <= maxstones; ++i)
       if (sta[i] >= 1 && sta[i] <= 9) ++seen[sta[i]];
     for (int c = 1; c <= 9; ++c) {
-      if (c > lv + 4) EXPECT_EQ(seen[c], 0) << "level " << lv << " colour " << c;
+      if (c > lv + 4) {
+        EXPECT_EQ(seen[c], 0) << "level " << lv << " colour " << c;
+      }
     }
     EXPECT_GT(seen[lv + 4], 0) << "level " << lv;
   }
