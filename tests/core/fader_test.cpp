@@ -9,6 +9,7 @@
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
+#include "gameplay/board.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
 
@@ -255,6 +256,7 @@ TEST_F(OverlayTest, PointerIsDrawnLastWithFullAlphaAtItsOffset) {
 TEST_F(OverlayTest, AimingPointerOverTheBoard) {
   idleOn(pm::game);
   pm::aktplayer = 1;
+  pm::inststone(337, 66, 1, 0);  // a level in play: a board with a stone is not won
   pm::mx = 300;
   pm::my = 10;
   frames(1);
