@@ -42,5 +42,4 @@ namespace pm {
 [[gnu::weak]] int level = 0;
 [[gnu::weak]] int gametype = 0;
 
-
 }  // namespace pm
