@@ -621,11 +621,11 @@ void paintWinSign(Canvas& c) {
   st.radius = 40;
   st.top = {0.22, 0.36, 0.52};
   glassPanel(cr, 10, 8, 380, 110, st);
-  TextStyle cap = captionStyle(58);
+  TextStyle cap = captionStyle(50);
   cap.colour = ink::accent;
-  text(cr, cap, "Well done!", 200, 26, Align::Centre);
+  text(cr, cap, "Well done!", 200, 30, Align::Centre);
   for (int side : {-1, 1}) {
-    star(cr, 200 + side * 168, 63, 4, 12, 3, -90);
+    star(cr, 200 + side * 164, 63, 4, 12, 3, -90);
     setColour(cr, {1, 0.95, 0.8});
     cairo_fill(cr);
   }

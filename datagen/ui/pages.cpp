@@ -51,9 +51,9 @@ void help2(cairo_t* cr, const Dialog& d) {
         "dry, the level is lost. In the adventure you have three tries for each level.",
         536, 136, 440);
   heading(cr, "Power-ups", 44, 318, Align::Left, 22);
-  const char* lines[6] = {"", "Bomb: breaks every stone around the place where it sticks.",
-                          "Timer: fills the clock to the top.", "Colorer: paints the stones around it in its colour.",
-                          "Flash: ploughs through the stack and breaks what it touches.",
+  const char* lines[6] = {"", "Bomb: breaks every stone around it.",
+                          "Timer: fills the clock to the top.", "Colorer: paints the stones around it.",
+                          "Flash: ploughs through the stack.",
                           "Arrow: shows where your next stone will stop."};
   // Bomb and colorer on the left, timer, flash and arrow on the right: the left column stops above
   // the puzzle example.
@@ -70,37 +70,38 @@ void help2(cairo_t* cr, const Dialog& d) {
 
 void menuHelp(cairo_t* cr, const Dialog& d) {
   dialogPanel(cr, d, 93);
-  title(cr, "Welcome to Pellomira", 512, 180, 30);
-  double y = 232;
+  title(cr, "Welcome to Pellomira", 512, 176, 30);
+  double y = 226;
   const char* parts[][2] = {
       {"Adventure", "120 levels along the silent shore, from first light to the northern lights. Every level won "
                     "adds pieces to a picture of the coast."},
       {"Single games", "Classic, puzzle and endless levels, opened one by one as your adventure goes on."},
-      {"Players", "Click the line under the welcome sign to change or add a player."}};
+      {"Players", "Click the line under the welcome sign to change or add a player."},
+      {"While you play", "The Menu button at the bottom left opens help, options and the stone sets."}};
   for (auto& p : parts) {
     heading(cr, p[0], 252, y, Align::Left, 19);
-    y = body(cr, p[1], 252, y + 28, 540, Align::Left, 16) + 8;
+    y = body(cr, p[1], 252, y + 28, 536, Align::Left, 16) + 8;
   }
 }
 
 void mapHelp(cairo_t* cr, const Dialog& d, bool adventure) {
   dialogPanel(cr, d, adventure ? 94 : 95);
-  if (adventure) {
-    title(cr, "The adventure map", 512, 182, 30);
-    body(cr,
-         "The map shows the twelve chapters of your journey along the shore. Every level you win colours a "
-         "little more of its chapter's picture, and a tick marks a finished chapter.\n"
-         "The glowing chapter is the one you play next: press Start to begin its next level. You have three "
-         "tries for each level.",
-         252, 240, 540, Align::Left, 17);
-  } else {
-    title(cr, "Single games", 512, 182, 30);
-    body(cr,
-         "Each spoke of the fan is a series: puzzles, classic or endless. The inner ring holds the easiest "
-         "levels, the outer ring the hardest.\n"
-         "Stones appear as your adventure opens them: click one to play that level. A single level gives you "
-         "one try, and your best score may enter the champions.",
-         252, 240, 540, Align::Left, 17);
+  title(cr, adventure ? "The adventure map" : "Single games", 512, 176, 30);
+  const char* parts[2][3][2] = {
+      {{"The fan", "Each spoke is a series: puzzles, classic or endless. The inner ring holds the easiest "
+                   "level of a series, the outer ring the hardest."},
+       {"Playing", "Stones appear as your adventure opens the levels. Click a stone to play that level; a "
+                   "single level gives you one try."},
+       {"Best players", "Point at a stone to see its series, its level and the best player so far."}},
+      {{"Your journey", "The twelve pictures are the chapters of your journey along the shore. Every level you "
+                        "win colours a little more of its chapter, and a tick marks a finished one."},
+       {"Playing on", "The glowing chapter is the one you play next: press Start to begin its next level. "
+                      "You have three tries for each level."},
+       {"Your score", "Your points and the next level stand at the top of the map."}}};
+  double y = 226;
+  for (auto& p : parts[adventure ? 1 : 0]) {
+    heading(cr, p[0], 252, y, Align::Left, 20);
+    y = body(cr, p[1], 252, y + 30, 536, Align::Left, 17) + 10;
   }
 }
 

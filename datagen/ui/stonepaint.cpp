@@ -224,7 +224,7 @@ void stoneSymbol(cairo_t* cr, int c, double cx, double cy, double s) {
       for (int i = 0; i < 4; ++i) {
         double a = i * M_PI / 2;
         cairo_new_sub_path(cr);
-        cairo_arc(cr, cx + std::cos(a) * h * 0.48, cy + std::sin(a) * h * 0.48, h * 0.44, 0, 2 * M_PI);
+        cairo_arc(cr, cx + std::cos(a) * h * 0.5, cy + std::sin(a) * h * 0.5, h * 0.47, 0, 2 * M_PI);
       }
       break;
     default:  // 9: ring
