@@ -131,24 +131,19 @@ Raster Raster::resized(int w, int h) const {
   return out;
 }
 
-static uint8_t toByte(float v, float dither) {
-  int q = static_cast<int>(std::floor(v * 255.0f + dither));
+static uint8_t toByte(float v) {
+  int q = static_cast<int>(std::lround(v * 255.0f));
   return static_cast<uint8_t>(std::clamp(q, 0, 255));
 }
 
 std::vector<uint8_t> Raster::rgba() const {
-  static const float bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   std::vector<uint8_t> out(px_.size() * 4);
-  for (int y = 0; y < h_; ++y)
-    for (int x = 0; x < w_; ++x) {
-      float d = (bayer[y & 3][x & 3] + 0.5f) / 16.0f;
-      const Col& c = at(x, y);
-      uint8_t* o = &out[(static_cast<size_t>(y) * w_ + x) * 4];
-      o[0] = toByte(c.r, d);
-      o[1] = toByte(c.g, d);
-      o[2] = toByte(c.b, d);
-      o[3] = 255;
-    }
+  for (size_t i = 0; i < px_.size(); ++i) {
+    out[i * 4] = toByte(px_[i].r);
+    out[i * 4 + 1] = toByte(px_[i].g);
+    out[i * 4 + 2] = toByte(px_[i].b);
+    out[i * 4 + 3] = 255;
+  }
   return out;
 }
 

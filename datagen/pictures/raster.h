@@ -100,7 +100,7 @@ class Raster {
   // Bilinear resize to w x h (covering the whole picture).
   Raster resized(int w, int h) const;
 
-  // Opaque 8-bit RGBA, with a faint ordered dither against banding in smooth gradients.
+  // Opaque 8-bit RGBA.
   std::vector<uint8_t> rgba() const;
   // Paints the picture into a canvas (opaque) with its top-left at (x, y).
   void toCanvas(Canvas& c, int x = 0, int y = 0) const;

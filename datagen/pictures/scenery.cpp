@@ -44,7 +44,8 @@ void paintSun(Raster& r, float cx, float cy, float radius, Col colour, int yMax)
   r.shade(y0, y1, [&](int x, int y, Col& p) {
     float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
     float a = smoothstep(radius + 1.0f, radius - 1.0f, d);
-    if (a > 0) p = mix(p, colour, a);
+    // Added, not painted over: the disc always outshines the glow around it.
+    if (a > 0) p = p + colour * a;
   });
 }
 
