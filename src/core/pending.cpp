@@ -4,8 +4,6 @@
 
 namespace pm {
 
-[[gnu::weak]] int instmenu() { return 0; }
-[[gnu::weak]] int showmenu() { return 0; }
 [[gnu::weak]] int instsinglemap() { return 0; }
 [[gnu::weak]] int showsinglemap() { return 0; }
 [[gnu::weak]] int instadventuremap() { return 0; }
@@ -20,12 +18,6 @@ namespace pm {
 [[gnu::weak]] int loadstoryintrostuff() { return 0; }
 
 // Dialogs of the pop-up framework that are not built yet: they draw nothing.
-[[gnu::weak]] int showingamem() { return 0; }
-[[gnu::weak]] int showquit() { return 0; }
-[[gnu::weak]] int resumegame() { return 0; }
-[[gnu::weak]] int resumegamesi() { return 0; }
-[[gnu::weak]] int champions() { return 0; }
-[[gnu::weak]] int showstoneset() { return 0; }
 [[gnu::weak]] int newplayer() { return 0; }
 [[gnu::weak]] int delplayer() { return 0; }
 [[gnu::weak]] int manager() { return 0; }

@@ -19,13 +19,12 @@
 #include "core/loading.h"        // instload, showload
 #include "core/logo.h"           // loadload, instvexa, showvexa, ddcursor, ddcursor2, ddlogoglow
 #include "frontend/menuimages.h" // ddpausesign
+#include "frontend/menu.h"       // instmenu, showmenu
 #include "frontend/popup.h"      // ingame, ingameshow, pop, showingamemenu
 
 namespace pm {
 
 // ---- screens: enter and frame functions ----
-int instmenu();
-int showmenu();
 int instsinglemap();
 int showsinglemap();
 int instadventuremap();
