@@ -258,11 +258,13 @@ Grid layout(const Design& d) {
   auto has = [&](int r, int k) { return r == 0 ? Grid::exists(0, k) : (r > 0 && k >= 1 && k <= 19 && in[r][k]); };
   for (bool changed = true; changed;) {
     changed = false;
-    for (int r = 1; r <= lastRow; ++r)
-      for (int k = 1; k <= 19; ++k) {
-        if (!in[r][k]) continue;
-        bool held = has(r - 1, k - 1) || has(r - 1, k + 1) || (!d.puzzle && has(r - 2, k));
-        if (held) continue;
+    for (int r = 1; r <= lastRow; ++r) {
+      // The whole row is judged before anything is added, so both halves get the same supports.
+      std::vector<int> loose;
+      for (int k = 1; k <= 19; ++k)
+        if (in[r][k] && !(has(r - 1, k - 1) || has(r - 1, k + 1) || (!d.puzzle && has(r - 2, k))))
+          loose.push_back(k);
+      for (int k : loose) {
         int dx = k - 10;
         if (!d.puzzle && (fig.threads || dx == 0)) {
           in[r - 2][k] = true;
@@ -275,6 +277,7 @@ Grid layout(const Design& d) {
         }
         changed = true;
       }
+    }
   }
 
   Grid g;

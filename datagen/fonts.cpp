@@ -388,6 +388,12 @@ void checkSheet(const std::string& dir, const FontSheet& fs, Report& report) {
     for (int x = 0; x < img.w; ++x)
       if (!cut[static_cast<size_t>(y) * img.w + x] && img.alphaAt(x, y)) ++stray;
   if (stray) report.fail(fs.png, std::to_string(stray) + " pixels of ink lie outside every glyph's cut");
+  // A font whose cut reaches into the cell below keeps the top rows of every cell clear.
+  int top = 0;
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < img.w; ++x)
+      if (y % lay.cellH < lay.top && img.alphaAt(x, y)) ++top;
+  if (top) report.fail(fs.png, std::to_string(top) + " pixels of ink in the top rows of cells, which show under the glyph above");
 }
 
 void check(const std::string& dir, Report& report) {
