@@ -62,7 +62,7 @@ void generate(const std::string& out) {
   for (const auto& e : kEffects) {
     std::string path = out + "/" + kFolder + e.file;
     Sound s = e.make();
-    cutTo(s, e.maxSeconds, 0.3 * e.maxSeconds);
+    cutTo(s, e.maxSeconds, 0.3 * e.maxSeconds);  // a long ring fades out in time for its event
     if (!writeOgg(path, s, kEffectQuality)) failGeneration("cannot write " + path);
   }
 }
