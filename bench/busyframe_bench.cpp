@@ -54,8 +54,10 @@ bool open(benchmark::State& state, gfx::Backend b) {
     state.SkipWithError("display did not open");
     return false;
   }
-  loadload();
   loadgamestuff();
+  // The glow of the start-up images marks pickups and ready power-ups.
+  ddlogoglow = gfx::loadImage(files::resolve("dataEN/UI/logoglow.png"));
+  gfx::midHandle(ddlogoglow);
   loadfonts();
   return true;
 }
