@@ -71,7 +71,17 @@ void makeParents(const std::string& path) {
   if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
-bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+// The manifest spells the interface folder both "UI" and "ui"; the data set holds it once, as
+// "ui", whichever spelling a family writes with (the game resolves names without letter case).
+static std::string onDisk(std::string path) {
+  const std::string upper = "dataEN/UI/";
+  auto at = path.find(upper);
+  if (at != std::string::npos) path.replace(at, upper.size(), "dataEN/ui/");
+  return path;
+}
+
+bool writePng(const std::string& asked, int w, int h, const std::vector<uint8_t>& rgba) {
+  const std::string path = onDisk(asked);
   makeParents(path);
   png_image img;
   std::memset(&img, 0, sizeof img);
@@ -88,7 +98,8 @@ bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>&
 
 bool writePng(const std::string& path, const Canvas& c) { return writePng(path, c.width(), c.height(), c.rgba()); }
 
-bool writeJpeg(const std::string& path, const Canvas& c, int quality) {
+bool writeJpeg(const std::string& asked, const Canvas& c, int quality) {
+  const std::string path = onDisk(asked);
   makeParents(path);
   std::FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;

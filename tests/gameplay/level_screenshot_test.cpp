@@ -67,7 +67,10 @@ void buildBoard() {
   for (int row = 1; row <= 6; ++row) {
     const int y = 30 + 36 * row;
     for (int x = row % 2 ? 337 : 301; x <= (row % 2 ? 913 : 949); x += 72)
-      if (std::abs(x - 625) <= 360 - 36 * row) inststone(x, y, colour++ % 9 + 1, colour % 11 == 0 ? 3 : 0);
+      if (std::abs(x - 625) <= 360 - 36 * row) {
+        inststone(x, y, colour % 9 + 1, colour % 11 == 10 ? 3 : 0);
+        ++colour;
+      }
   }
 }
 
