@@ -1,0 +1,234 @@
+// Screenshots of the generated interface images as the game itself draws them, on the software
+// renderer: a level with stones of all nine colours, its power-up bar and clock, the start sign,
+// the pause screen and the lose panel, and every dialog picture with the buttons and texts that
+// the code draws over it at their places. The PNGs land in the build's test-output folder; look
+// at them. A few pixel checks guard the essentials.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/butt.h"
+#include "core/fader.h"
+#include "core/fonter.h"
+#include "core/globals.h"
+#include "core/inputter.h"
+#include "core/pending.h"
+#include "core/playerstuff.h"
+#include "frontend/menuimages.h"
+#include "frontend/popup.h"
+#include "gameplay/board.h"
+#include "gameplay/cannon.h"
+#include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "platform/gfx.h"
+#include "platform/random.h"
+#include "support/datafolder.h"
+#include "support/temp_home.h"
+
+namespace pm {
+namespace {
+
+struct Rgba {
+  int r, g, b;
+};
+Rgba pixel(int x, int y) {
+  uint32_t p = gfx::readPixel(x, y);
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255)};
+}
+
+class DatasetScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
+    resetglobals();
+    in = std::make_unique<pmtest::InFolder>(pmtest::dataRoot());
+    gfx::init(gfx::Backend::software);
+    ASSERT_TRUE(gfx::openDisplay(false));
+    gfx::setRecording(false);
+    rnd::seed(5);
+    loadmenustuff();
+    loadfonts();
+    loadgamestuff();
+  }
+  void TearDown() override {
+    gfx::shutdown();
+    in.reset();
+    resetglobals();
+  }
+
+  // Adventure level 13 with the current player, every coloured stone recoloured so that all
+  // nine colours show, one stone carrying a power-up, and the bar charged in steps.
+  void enterLevel(int set) {
+    aktplayer = 1;
+    player[1] = "Marina";
+    adlevel[1] = 13;
+    playertrialsad[1] = 3;
+    playertimesoll[1] = 180;
+    playerhelp[1] = -1;
+    playerset[1] = set;
+    const int charge[6] = {0, 50, 30, 12, 0, 50};
+    for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = playerpu(1, k) = charge[k];
+    adventure = 1;
+    gametype = 1;
+    level = 13;
+    instgame();
+    for (int i = 1; i <= maxstones; ++i)
+      if (sta[i] >= 1 && sta[i] <= 9) sta[i] = 1 + i % 9;
+    for (int i = 1; i <= maxstones; ++i)
+      if (sta[i] >= 1 && sta[i] <= 9 && sty[i] > 100) {
+        stpu[i] = 2;
+        break;
+      }
+  }
+
+  // Runs the level screen for n frames at full brightness.
+  void frames(int n) {
+    for (int f = 0; f < n; ++f) {
+      gfx::cls();
+      gfx::resetState();
+      fade = 1;
+      fadecolor = 256;
+      ++frame;
+      showgame();
+    }
+  }
+
+  void shot(const std::string& name) {
+    const std::string path = pmtest::outputDir() + "/dataset_" + name + ".png";
+    EXPECT_TRUE(gfx::saveScreenshot(path)) << path;
+  }
+
+  std::unique_ptr<pmtest::InFolder> in;
+};
+
+TEST_F(DatasetScreens, LevelWithAllNineColoursThePowerUpBarAndTheClock) {
+  enterLevel(4);
+  frames(100);
+  shot("level_start");
+  frames(80);
+  shot("level");
+  // The clock's water shows in its tube, and a full bomb slot glows warm on the bar.
+  Rgba water = pixel(100, 640);
+  EXPECT_GT(water.b, water.r + 40);
+  Rgba bomb = pixel(195 - 18, 226 + 18);
+  EXPECT_GT(bomb.r, bomb.b + 40);
+  // A stone of colour 1 reads red where the game drew it.
+  for (int i = 1; i <= maxstones; ++i)
+    if (sta[i] == 1 && i != aktstone && sty[i] > 60 && sty[i] < 600) {
+      Rgba red = pixel(stx[i] - 4, sty[i] - 16);
+      EXPECT_GT(red.r, red.g + 60) << "stone " << i;
+      EXPECT_GT(red.r, red.b + 60) << "stone " << i;
+      break;
+    }
+  pause = 1;
+  frames(1);
+  shot("level_pause");
+  pause = -1;
+}
+
+TEST_F(DatasetScreens, EveryStoneSetOnTheBoard) {
+  for (int set = 1; set <= 3; ++set) {
+    enterLevel(set);
+    frames(180);
+    shot("level_set" + std::to_string(set));
+  }
+}
+
+TEST_F(DatasetScreens, LosePanel) {
+  enterLevel(4);
+  frames(160);
+  loserun = 1;
+  frames(20);
+  shot("level_lose");
+  Rgba panel = pixel(662, 300);
+  EXPECT_GT(panel.b, panel.r) << "the lose sign's glass lies under the heading";
+}
+
+// A dialog picture at its place with the buttons (layer 2) and the code's texts over it.
+struct Button {
+  int id, x, y;
+};
+struct Text {
+  const char* s;
+  int x, y, align, font;
+};
+struct DialogShot {
+  const char* name;
+  gfx::Image* picture;
+  int x, y;
+  std::vector<Button> buttons;
+  std::vector<Text> texts;
+};
+
+TEST_F(DatasetScreens, EveryDialogWithItsButtons) {
+  enterLevel(4);
+  frames(160);
+  const std::vector<DialogShot> dialogs = {
+      {"ingamemenu", &ddingamemenu, 518, 384,
+       {{bi, 402, 354}, {bo1, 622, 354}, {be2, 402, 414}, {bst, 622, 414}, {brg, 512, 474}}, {}},
+      {"quit", &ddquit, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {}},
+      {"resume", &ddresume, 518, 384, {{bn, 402, 420}, {br, 622, 420}, {bc, 512, 480}}, {}},
+      {"stoneset", &ddstonesetmenu, 512, 384, {{bnleft, 352, 570}, {bnright, 672, 570}, {bok, 512, 570}},
+       {{"Set4 - Original Pellomira", 512, 489, 3, 1}}},
+      {"createplayer", &ddcreateplayer, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {{"Marina_", 322, 390, 1, 1}}},
+      {"deleteplayer", &dddeleteplayer, 518, 384, {{bc, 402, 475}, {bok, 622, 475}}, {{"Marina", 512, 337, 3, 5}}},
+      {"players", &ddplayermenu, 517, 354, {{bnp, 402, 475}, {bdp, 622, 475}, {bok, 512, 545}},
+       {{"Marina", 315, 250, 1, 2}, {"Lev. 13", 475, 250, 1, 2}, {"1234 Pts", 710, 250, 2, 2},
+        {"Tobias", 315, 275, 1, 1}, {"Lev. 121+", 475, 275, 1, 1}, {"98765 Pts", 710, 275, 2, 1}}},
+      {"options", &ddopti, 512, 384, {{bnmove2, 372 + 160, 305}, {bnmove2, 372 + 280, 405}, {bok, 512, 570}}, {}},
+      {"champions", &ddscoresmenu, 512, 384, {{bok, 512, 690}},
+       {{"1", 90, 183, 3, 1}, {"Marina", 135, 183, 1, 2}, {"12345", 425, 183, 2, 2}, {"120+", 490, 183, 2, 2},
+        {"1", 553, 183, 3, 1}, {"Tobias", 598, 183, 1, 2}, {"98765", 955, 183, 2, 2},
+        {"10", 90, 597, 3, 1}, {"---", 135, 597, 1, 2}, {"---", 425, 597, 2, 2}, {"---", 490, 597, 2, 2}}},
+      {"help1", &ddhelp1, 512, 384, {{bnright, 912, 690}, {bcl, 512, 690}},
+       {{"second page", 852, 690, 2, 1}, {"+", 578, 512, 3, 1}, {"=", 838, 512, 3, 1}}},
+      {"help2", &ddhelp2, 512, 384, {{bnleft, 112, 690}, {bcl, 512, 690}}, {{"first page", 172, 690, 1, 1}}},
+      {"menuhelp", &ddmenuhelp, 518, 384, {{bcl, 512, 570}}, {}},
+      {"credits1", &ddcredits1, 512, 384, {{bnright, 912, 690}, {bcl, 512, 690}}, {{"second page", 852, 690, 2, 1}}},
+      {"credits2", &ddcredits2, 512, 384, {{bnleft, 112, 690}, {bnright, 912, 690}, {bcl, 512, 690}},
+       {{"first page", 172, 690, 1, 1}, {"third page", 852, 690, 2, 1}}},
+      {"credits3", &ddcredits3, 512, 384, {{bnleft, 112, 690}, {bcl, 512, 690}}, {{"second page", 172, 690, 1, 1}}},
+  };
+  for (const auto& d : dialogs) {
+    gfx::cls();
+    gfx::resetState();
+    fadecolor = 256;
+    showgame();
+    gfx::resetState();
+    layer = layer2;
+    mx = my = 0;
+    gfx::drawImage(*d.picture, static_cast<float>(d.x), static_cast<float>(d.y));
+    for (const auto& b : d.buttons) butt(b.x, b.y, b.id, layer2);
+    if (d.picture == &ddhelp1 || d.picture == &ddhelp2) {
+      gfx::drawImage(ddshowhelp, 250, 100);
+      gfx::drawImage(ddcheckbox, 80, 100);
+      gfx::drawImage(ddhook, 86, 94);
+    }
+    if (d.picture == &ddopti) {
+      gfx::drawImage(ddhook, 391, 460);
+      gfx::drawImage(ddhook, 391, 498);
+    }
+    if (d.picture == &ddstonesetmenu) {
+      gfx::setClip(332, 285, 360, 79);
+      gfx::drawImage(ddstones[4], 332, 285);
+      gfx::setClip(332, 385, 360, 79);
+      gfx::drawImage(ddstones[4], -28, 385);
+      gfx::setClip(0, 0, 1024, 768);
+    }
+    for (const auto& t : d.texts) textout(t.s, t.x, t.y, t.align, t.font);
+    shot(std::string("dialog_") + d.name);
+    // Every button shows its own glass plate at its left end.
+    for (const auto& b : d.buttons) {
+      if (b.id == bnmove2) continue;
+      int w = gfx::imageWidth(ddbutt[b.id]);
+      Rgba plate = pixel(b.x - w / 2 + 12, b.y);
+      EXPECT_GT(plate.b, plate.r) << d.name << ": button " << b.id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pm
