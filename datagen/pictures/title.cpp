@@ -392,15 +392,15 @@ const std::vector<Picture>& pictures() {
       {"dataEN/BG/titleover.png", 1024, 768, paintTitleOver},
       {"dataEN/logos/qrv.jpg", 640, 420, paintQrv, true},
       {"dataEN/logos/brightmoor.png", 480, 400, paintBrightmoor},
-      {"dataEN/UI/logo2.png", 540, 200, paintLogo},
-      {"dataEN/UI/logoglow.png", 512, 512, paintLogoGlow},
-      {"dataEN/UI/loadbar.png", 416, 60, paintLoadBar},
-      {"dataEN/UI/loadtext.png", 300, 50, paintLoadText},
-      {"dataEN/UI/loadfill.png", kFillW, 20, paintLoadFill},
-      {"dataEN/UI/cursor.png", 64, 72, paintCursor},
-      {"dataEN/UI/cursor2.png", kAimW, kAimH, paintAimCursor},
-      {"dataEN/UI/coll.png", 4, 4, paintSolid},
-      {"dataEN/UI/coll2.png", 6, 6, paintSolid},
+      {"dataEN/ui/logo2.png", 540, 200, paintLogo},
+      {"dataEN/ui/logoglow.png", 512, 512, paintLogoGlow},
+      {"dataEN/ui/loadbar.png", 416, 60, paintLoadBar},
+      {"dataEN/ui/loadtext.png", 300, 50, paintLoadText},
+      {"dataEN/ui/loadfill.png", kFillW, 20, paintLoadFill},
+      {"dataEN/ui/cursor.png", 64, 72, paintCursor},
+      {"dataEN/ui/cursor2.png", kAimW, kAimH, paintAimCursor},
+      {"dataEN/ui/coll.png", 4, 4, paintSolid},
+      {"dataEN/ui/coll2.png", 6, 6, paintSolid},
   };
   return v;
 }
@@ -496,23 +496,23 @@ void sheet(const std::string& dir, const std::string& out) {
     d.sx = d.sy = i <= 6 ? 0.995 : 1.0;  // the first crack groups have opened
     load.image("dataEN/BG/bg1/tile" + std::to_string(i) + ".png", p.x, p.y, d);
   }
-  load.image("dataEN/UI/loadtext.png", 512, 708 - 70);
-  load.image("dataEN/UI/loadbar.png", 519, 708);
+  load.image("dataEN/ui/loadtext.png", 512, 708 - 70);
+  load.image("dataEN/ui/loadbar.png", 519, 708);
   ui::Draw fill;
   fill.clip = true;
   fill.cx = 0, fill.cy = 0, fill.cw = 328 + (240 - 150) * 3.68, fill.ch = 768;
-  load.image("dataEN/UI/loadfill.png", 512, 708 - 7, fill);
-  load.image("dataEN/UI/logoglow.png", 512, 110);
-  load.image("dataEN/UI/logo2.png", 512, 110);
-  load.image("dataEN/UI/cursor.png", 700 + 29, 400 + 32);
+  load.image("dataEN/ui/loadfill.png", 512, 708 - 7, fill);
+  load.image("dataEN/ui/logoglow.png", 512, 110);
+  load.image("dataEN/ui/logo2.png", 512, 110);
+  load.image("dataEN/ui/cursor.png", 700 + 29, 400 + 32);
   load.write(out + "/screen-loading.png");
 
   ui::Scene menu(dir);
   menu.backdrop("title2");
   ui::Draw glow;
   glow.rotation = 30;
-  menu.image("dataEN/UI/logoglow.png", 512, 265, glow);
-  menu.image("dataEN/UI/logo2.png", 512, 265);
+  menu.image("dataEN/ui/logoglow.png", 512, 265, glow);
+  menu.image("dataEN/ui/logo2.png", 512, 265);
   for (auto [x, y, w, h] : {std::array{0, 0, 1024, 80}, {0, 688, 1024, 80}, {0, 80, 80, 608}, {944, 80, 80, 608}}) {
     ui::Draw d;
     d.topLeft = d.clip = true;
