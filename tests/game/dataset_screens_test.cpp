@@ -161,28 +161,36 @@ struct DialogShot {
   int x, y;
   std::vector<Button> buttons;
   std::vector<Text> texts;
+  int popid = 0;  // when set, the game's own dialog draws itself through the pop-up framework
 };
+
+// Every button shows its own glass plate at its left end.
+void checkButtons(const DialogShot& d) {
+  for (const auto& b : d.buttons) {
+    if (b.id == bnmove2) continue;
+    int w = gfx::imageWidth(ddbutt[b.id]);
+    Rgba plate = pixel(b.x - w / 2 + 12, b.y);
+    EXPECT_GT(plate.b, plate.r) << d.name << ": button " << b.id;
+  }
+}
 
 TEST_F(DatasetScreens, EveryDialogWithItsButtons) {
   enterLevel(4);
   frames(160);
   const std::vector<DialogShot> dialogs = {
       {"ingamemenu", &ddingamemenu, 518, 384,
-       {{bi, 402, 354}, {bo1, 622, 354}, {be2, 402, 414}, {bst, 622, 414}, {brg, 512, 474}}, {}},
-      {"quit", &ddquit, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {}},
-      {"resume", &ddresume, 518, 384, {{bn, 402, 420}, {br, 622, 420}, {bc, 512, 480}}, {}},
-      {"stoneset", &ddstonesetmenu, 512, 384, {{bnleft, 352, 570}, {bnright, 672, 570}, {bok, 512, 570}},
-       {{"Set4 - Original Pellomira", 512, 489, 3, 1}}},
+       {{bi, 402, 354}, {bo1, 622, 354}, {be2, 402, 414}, {bst, 622, 414}, {brg, 512, 474}}, {}, popingame},
+      {"quit", &ddquit, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {}, popquit},
+      {"resume", &ddresume, 518, 384, {{bn, 402, 420}, {br, 622, 420}, {bc, 512, 480}}, {}, popresume},
+      {"stoneset", &ddstonesetmenu, 512, 384, {{bnleft, 352, 570}, {bnright, 672, 570}, {bok, 512, 570}}, {},
+       popstoneset},
       {"createplayer", &ddcreateplayer, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {{"Marina_", 322, 390, 1, 1}}},
       {"deleteplayer", &dddeleteplayer, 518, 384, {{bc, 402, 475}, {bok, 622, 475}}, {{"Marina", 512, 337, 3, 5}}},
       {"players", &ddplayermenu, 517, 354, {{bnp, 402, 475}, {bdp, 622, 475}, {bok, 512, 545}},
        {{"Marina", 315, 250, 1, 2}, {"Lev. 13", 475, 250, 1, 2}, {"1234 Pts", 710, 250, 2, 2},
         {"Tobias", 315, 275, 1, 1}, {"Lev. 121+", 475, 275, 1, 1}, {"98765 Pts", 710, 275, 2, 1}}},
       {"options", &ddopti, 512, 384, {{bnmove2, 372 + 160, 305}, {bnmove2, 372 + 280, 405}, {bok, 512, 570}}, {}},
-      {"champions", &ddscoresmenu, 512, 384, {{bok, 512, 690}},
-       {{"1", 90, 183, 3, 1}, {"Marina", 135, 183, 1, 2}, {"12345", 425, 183, 2, 2}, {"120+", 490, 183, 2, 2},
-        {"1", 553, 183, 3, 1}, {"Tobias", 598, 183, 1, 2}, {"98765", 955, 183, 2, 2},
-        {"10", 90, 597, 3, 1}, {"---", 135, 597, 1, 2}, {"---", 425, 597, 2, 2}, {"---", 490, 597, 2, 2}}},
+      {"champions", &ddscoresmenu, 512, 384, {{bok, 512, 690}}, {}, popchamp},
       {"help1", &ddhelp1, 512, 384, {{bnright, 912, 690}, {bcl, 512, 690}},
        {{"second page", 852, 690, 2, 1}, {"+", 578, 512, 3, 1}, {"=", 838, 512, 3, 1}}},
       {"help2", &ddhelp2, 512, 384, {{bnleft, 112, 690}, {bcl, 512, 690}}, {{"first page", 172, 690, 1, 1}}},
@@ -196,6 +204,19 @@ TEST_F(DatasetScreens, EveryDialogWithItsButtons) {
     gfx::cls();
     gfx::resetState();
     fadecolor = 256;
+    mx = my = 0;
+    if (d.popid) {
+      // The dialog as the game draws it: open, fully faded in, over the level.
+      page = 4;
+      pop(d.popid);
+      ingame = 16;
+      showgame();
+      shot(std::string("dialog_") + d.name);
+      checkButtons(d);
+      ingame = 0;
+      ingameshow = 0;
+      continue;
+    }
     showgame();
     gfx::resetState();
     layer = layer2;
@@ -211,22 +232,9 @@ TEST_F(DatasetScreens, EveryDialogWithItsButtons) {
       gfx::drawImage(ddhook, 391, 460);
       gfx::drawImage(ddhook, 391, 498);
     }
-    if (d.picture == &ddstonesetmenu) {
-      gfx::setClip(332, 285, 360, 79);
-      gfx::drawImage(ddstones[4], 332, 285);
-      gfx::setClip(332, 385, 360, 79);
-      gfx::drawImage(ddstones[4], -28, 385);
-      gfx::setClip(0, 0, 1024, 768);
-    }
     for (const auto& t : d.texts) textout(t.s, t.x, t.y, t.align, t.font);
     shot(std::string("dialog_") + d.name);
-    // Every button shows its own glass plate at its left end.
-    for (const auto& b : d.buttons) {
-      if (b.id == bnmove2) continue;
-      int w = gfx::imageWidth(ddbutt[b.id]);
-      Rgba plate = pixel(b.x - w / 2 + 12, b.y);
-      EXPECT_GT(plate.b, plate.r) << d.name << ": button " << b.id;
-    }
+    checkButtons(d);
   }
 }
 
