@@ -17,18 +17,10 @@ namespace pm {
 [[gnu::weak]] int loadstorystuff() { return 0; }
 [[gnu::weak]] int loadstoryintrostuff() { return 0; }
 
-// Dialogs of the pop-up framework that are not built yet: they draw nothing.
-[[gnu::weak]] int newplayer() { return 0; }
-[[gnu::weak]] int delplayer() { return 0; }
-[[gnu::weak]] int manager() { return 0; }
-[[gnu::weak]] int credits() { return 0; }
-[[gnu::weak]] int ingameoptions() { return 0; }
-[[gnu::weak]] int help() { return 0; }
-[[gnu::weak]] int singlehelp() { return 0; }
-[[gnu::weak]] int adventurehelp() { return 0; }
-[[gnu::weak]] int managerentries() { return 0; }
-[[gnu::weak]] int eingabe = 0;
-[[gnu::weak]] int first = 0;
+// Map images that the help dialogs show.
+[[gnu::weak]] Arr<gfx::Image, 8> ddmapfit;
+[[gnu::weak]] gfx::Image ddsinglehelp = 0;
+[[gnu::weak]] gfx::Image ddadventurehelp = 0;
 
 [[gnu::weak]] int adventure = 0;
 [[gnu::weak]] int level = 0;

@@ -39,6 +39,11 @@ int loadmapstuff();
 int loadstorystuff();
 int loadstoryintrostuff();
 
+// ---- map images that the help dialogs show ----
+extern Arr<gfx::Image, 8> ddmapfit;  // stone of spoke 1..7
+extern gfx::Image ddsinglehelp;
+extern gfx::Image ddadventurehelp;
+
 // ---- level state read by the dispatcher and the player files ----
 extern int adventure;
 extern int level;

@@ -1,0 +1,33 @@
+#pragma once
+// The player dialogs over the main menu: the player manager (pop-up 103) lists the named players
+// and makes one current, the new-player dialog (105) takes a name from typed characters, the
+// delete dialog (106) asks before a player is removed.
+#include <string>
+
+#include "core/table.h"
+
+namespace pm {
+
+constexpr int maxnamedplayers = 7;  // the manager creates no more named players than this
+constexpr int maxnamelength = 12;   // characters of a typed name
+constexpr int maxnamewidth = 150;   // a typed name stays narrower than this in font 1
+
+extern Arr<int, 16> entry;  // the player slots in list order, 1..15
+extern int oldplayer;       // the current slot before the manager's new-player button
+extern int first;           // 1 while the name entry was forced because no player existed
+extern int eingabe;         // characters of the name being typed, 0..12
+
+// Sorts the slots by adventure points, highest first; equal points keep slot order. Returns 0.
+int managerentries();
+// One frame of the manager, the new-player and the delete dialog; each returns 0.
+int manager();
+int newplayer();
+int delplayer();
+// An empty name of the current player becomes the default name; returns 1.
+int playerok();
+// Applies one typed character code to the name of the current slot: 8 removes the last
+// character, 13 accepts the entry, codes 1..255 are appended while the name stays short and
+// narrow enough; other codes are ignored. Returns 0.
+int typechar(int code);
+
+}  // namespace pm
