@@ -52,7 +52,7 @@ TEST_F(GameDialogsTest, InGameMenuButtons) {
     EXPECT_EQ(fade, in) << c.what;
     if (c.showafter == pophelp) {
       EXPECT_EQ(seite, 1);
-      EXPECT_EQ(helprun, 0);
+      EXPECT_EQ(helprun, 1) << "set to 0, then the help ran its first frame in the same pass";
     }
     if (c.showafter == popstoneset) {
       EXPECT_EQ(page, 2);
