@@ -11,9 +11,9 @@
 #include "pictures/layout.h"
 #include "pictures/raster.h"
 #include "pictures/scenes.h"
-#include "pictures/text.h"
 #include "sheet.h"
 #include "ui/scene.h"
+#include "ui/uikit.h"
 
 namespace dg {
 
@@ -95,16 +95,20 @@ const char* storyLines(int chapter, int line) {
   return text[chapter][line];
 }
 
-// Light text on a transparent card; the story border behind it supplies the dark band.
+// Light text on a transparent card, laid out like the other story cards: the story border's
+// band lies under it.
 std::vector<uint8_t> storyCard(int chapter) {
   Canvas c(kCardW, kCardH);
   cairo_t* cr = c.cr();
-  setFace(cr, Face::displayBold, 34);
-  std::string title = "Chapter " + std::to_string(chapter) + ": " + chapterName(chapter);
-  outlinedText(cr, title, kCardW / 2.0, 62, 1.0, 0.86, 0.55, 4);
-  setFace(cr, Face::body, 23);
-  outlinedText(cr, storyLines(chapter, 0), kCardW / 2.0, 116, 0.95, 0.96, 1.0, 3.5);
-  outlinedText(cr, storyLines(chapter, 1), kCardW / 2.0, 150, 0.95, 0.96, 1.0, 3.5);
+  ui::TextStyle title = ui::captionStyle(25);
+  title.colour = ui::ink::accent;
+  ui::TextStyle body = ui::bodyStyle(18.5);
+  body.colour = {0.93, 0.96, 1.0};
+  body.shadow = 0.9;
+  std::string head = "Chapter " + std::to_string(chapter) + ": " + chapterName(chapter);
+  ui::text(cr, title, head, 24, 14, ui::Align::Left);
+  ui::paragraph(cr, body, std::string(storyLines(chapter, 0)) + " " + storyLines(chapter, 1), 24, 58, kCardW - 48,
+                ui::Align::Left, 26.5);
   return c.rgba();
 }
 

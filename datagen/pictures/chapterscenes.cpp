@@ -38,8 +38,10 @@ void dawnBeach(Raster& r) {
   paintSun(r, 650, hz - 10, 24, hex(0xfff4d8), hz);
   // A far headland on the left, pale in the morning air.
   Col air = hex(0xe9b9b0);
-  paintProfile(r, [](float x) { return hz - 34 * std::exp(-x / 260.0f) - 10 * fbm1(x / 70.0f, 3, 4) * std::exp(-x / 400.0f); },
-               hz + 1, [&](int, int) { return hazed(hex(0x5b4f78), air, 0.55f); });
+  paintProfile(r, [](float x) {
+    float t = clamp01(1 - x / 470.0f);
+    return hz - 78 * std::pow(t, 1.6f) * (0.75f + 0.5f * fbm1(x / 60.0f, 4, 4)) - 4 * t;
+  }, hz + 1, [&](int, int y) { return hazed(hex(0x4a3f6a), air, 0.3f + 0.3f * clamp01((y - (hz - 80)) / 80.0f)); });
   paintSea(r, {.seed = 12, .horizon = hz, .far = hex(0xd7a7aa), .near = hex(0x3c4f7a), .reflect = 0.85f,
                .waves = 0.55f, .glitterX = 650, .glitterWidth = 34, .glitter = hex(0xffd6a0), .glitterStrength = 0.9f});
   auto shore = [](float x) { return 560 + x * 0.11f - 40 * std::sin(x / 330.0f) + 14 * (fbm1(x / 90.0f, 3, 15) - 0.5f); };
@@ -125,14 +127,20 @@ void dunes(Raster& r) {
       return d.base - d.amp * (0.5f + 0.4f * s + 0.3f * (fbm1(u * 1.5f, 3, d.seed) - 0.5f));
     };
     paintProfile(r, prof, H, [&](int x, int y) {
+      // Lit by its slope near the crest, then evening out and darkening down the face.
       float slope = prof(x + 2.0f) - prof(x - 2.0f);
-      float light = clamp01(0.55f + slope * 0.35f);
+      float below = y - prof(x);
+      float light = mixf(clamp01(0.55f + slope * 0.35f), 0.5f, smoothstep(0, 140, below));
+      light *= 1 - 0.25f * smoothstep(20, 220, below);
       float ripple = std::sin((y + fbm(x / 80.0f, y / 40.0f, 3, d.seed) * 30) * 0.45f) * 0.03f;
       Col c = mix(d.shade, d.lit, light) * (1 + ripple);
       return hazed(c, hex(0xe8eef0), d.air);
     });
-    paintGrass(r, d.seed + 100, static_cast<int>(90 + d.amp), 0, W, prof, 18 + d.amp * 0.25f,
-               hazed(hex(0x6f7d3c), hex(0xe8eef0), d.air), 0.9f);
+    Col grass = hazed(hex(0x6f7d3c), hex(0xe8eef0), d.air);
+    paintGrass(r, d.seed + 100, static_cast<int>(90 + d.amp), 0, W, prof, 18 + d.amp * 0.25f, grass, 0.9f);
+    // Clumps further down the faces.
+    auto clumps = [&](float x) { return prof(x) + 10 + d.amp * 0.8f * fbm1(x / 40.0f, 2, d.seed + 7); };
+    paintGrass(r, d.seed + 200, static_cast<int>(d.amp * 1.2f), 0, W, clumps, 12 + d.amp * 0.2f, grass, 0.85f);
   }
   paintBirds(r, 36, 4, 550, 110, 850, 220, hex(0x3a4a5c));
   vignette(r, 0.18f);
@@ -293,12 +301,19 @@ void stormFront(Raster& r) {
   });
   paintSea(r, {.seed = 83, .horizon = hz, .far = hex(0x6c7470), .near = hex(0x1f2e2c), .reflect = 0.35f, .waves = 1.5f,
                .glitterX = 700, .glitterWidth = 70, .glitter = hex(0xcfc6a0), .glitterStrength = 0.4f});
-  // White caps on the rough water.
-  r.shade(hz + 8, H, [&](int x, int y, Col& p) {
-    float v = y - hz;
-    float n = fbm((x - 512.0f) / v * 3, 600.0f / v * 1.4f, 3, 84);
-    float cap = smoothstep(0.68f, 0.74f, n) * smoothstep(10, 120, v);
-    p = mix(p, hex(0xdfe4e2), cap * 0.6f);
+  // Streaks of foam on the rough water, laid on the sea's surface so they flatten with distance.
+  r.shade(hz + 4, H, [&](int x, int y, Col& p) {
+    float v = y + 0.5f - hz, g = (x + 0.5f - 512) / v * 0.4f, z = 300 / v;
+    float ridge = 1 - std::fabs(2 * fbm(g * 10, z * 5, 4, 84) - 1);
+    float patch = smoothstep(0.5f, 0.7f, fbm(g * 3, z * 1.5f, 3, 88));
+    float foam = smoothstep(0.86f, 0.97f, ridge) * patch * smoothstep(6, 80, v);
+    p = mix(p, hex(0xd8e0de), foam * 0.55f);
+  });
+  // Surf around the rock.
+  r.shade(440, 500, [&](int x, int y, Col& p) {
+    float d = std::hypot((x - 880) / 130.0f, (y - 468) / 14.0f);
+    float surf = std::exp(-std::fabs(d - 1) * 6) * smoothstep(0.4f, 0.6f, fbm(x / 6.0f, y / 3.0f, 3, 89));
+    p = mix(p, hex(0xe8eeee), surf * 0.7f);
   });
   paintRock(r, 880, 470, 120, 50, 85, hex(0x4a4c52), hex(0x15171a));
   paintLighthouse(r, {.x = 890, .base = 432, .height = 60, .width = 14, .wall = hex(0xb8b8b8), .band = hex(0x8a3a34),
@@ -416,13 +431,14 @@ void aurora(Raster& r) {
   paintSky(r, {{0.0f, hex(0x03060f)}, {0.6f, hex(0x0a1630)}, {1.0f, hex(0x183050)}}, hz);
   paintStars(r, 131, 600, hz, 0.9f, false);
   paintAurora(r, 132, 330, 150, hz);
-  // Low islands far out.
+  // A faint glow along the horizon, and low islands far out: each rises to a hill at one end.
+  addGlow(r, 512, hz + 40, 420, hex(0x1a5a5a), 0.12f, hz);
   paintProfile(r, [](float x) {
-    float a = 22 * smoothstep(80, 160, x) * smoothstep(420, 330, x) * (0.7f + 0.6f * fbm1(x / 30.0f, 3, 133));
-    float b = 14 * smoothstep(640, 700, x) * smoothstep(980, 900, x) * (0.7f + 0.6f * fbm1(x / 25.0f, 3, 134));
+    float a = 34 * std::pow(smoothstep(70, 250, x), 1.5f) * smoothstep(430, 270, x) * (0.8f + 0.4f * fbm1(x / 30.0f, 3, 133));
+    float b = 20 * smoothstep(620, 700, x) * std::pow(smoothstep(990, 760, x), 2.0f) * (0.8f + 0.4f * fbm1(x / 25.0f, 3, 134));
     return hz - a - b;
-  }, hz + 1, [](int, int) { return hex(0x050a14); });
-  paintSea(r, {.seed = 135, .horizon = hz, .far = hex(0x102038), .near = hex(0x03070f), .reflect = 0.92f, .waves = 0.12f});
+  }, hz + 1, [](int, int) { return hex(0x060b16); });
+  paintSea(r, {.seed = 135, .horizon = hz, .far = hex(0x0e1c34), .near = hex(0x03070f), .reflect = 0.85f, .waves = 0.12f});
   paintRock(r, 130, 760, 200, 60, 136, hex(0x1a2630), hex(0x03050a));
   vignette(r, 0.25f);
 }

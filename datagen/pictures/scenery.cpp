@@ -157,8 +157,9 @@ void paintAurora(Raster& r, uint32_t seed, float base, float height, int horizon
                    std::sin(x / 140.0f + c.seed) * c.height * 0.15f;
       float above = edge - y;
       if (above < -12) continue;
-      float profile = above >= 0 ? std::exp(-above / c.height) * smoothstep(-2.0f, 14.0f, above)
-                                 : std::exp(above / 5.0f) * 0.4f;
+      // Brightest along the lower edge, fading upward in rays and quickly below the edge.
+      float profile = above >= 0 ? std::exp(-above / c.height) * (1 + 1.2f * std::exp(-above / 10.0f))
+                                 : 2.2f * std::exp(above / 4.0f);
       float rays = 0.55f + 0.45f * fbm(x / 7.0f, y / 180.0f, 2, c.seed + 11);
       float fold = 0.4f + 0.6f * fbm1(x / 90.0f, 2, c.seed + 21);
       float f = profile * rays * fold * c.strength;
@@ -166,7 +167,7 @@ void paintAurora(Raster& r, uint32_t seed, float base, float height, int horizon
       Col col = up < 0.5f ? mix(green, teal, up * 2) : mix(teal, violet, (up - 0.5f) * 2);
       add = add + col * f;
     }
-    p = p + add * 0.55f;
+    p = p + add * 0.4f;
   });
 }
 
@@ -420,18 +421,21 @@ void paintLighthouse(Raster& r, const Lighthouse& l) {
     setColour(cr, l.band * 0.7f);
     cairo_fill(cr);
     if (l.lit) {
-      // The beam: a long soft wedge of light.
+      // The beam: overlapping wedges, wide and faint over narrow and brighter, for a soft edge.
       float cy = top - 4 - lh / 2, a = l.beamAngle * kPi / 180;
-      float len = 900, spread = 0.09f;
-      cairo_move_to(cr, l.x, cy);
-      cairo_line_to(cr, l.x + std::cos(a - spread) * len, cy + std::sin(a - spread) * len);
-      cairo_line_to(cr, l.x + std::cos(a + spread) * len, cy + std::sin(a + spread) * len);
-      cairo_close_path(cr);
+      float len = 900;
       cairo_pattern_t* b = cairo_pattern_create_radial(l.x, cy, 4, l.x, cy, len);
-      cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.95, 0.75, 0.55);
+      cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.95, 0.75, 0.16);
+      cairo_pattern_add_color_stop_rgba(b, 0.5, 1, 0.95, 0.75, 0.06);
       cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.95, 0.75, 0);
-      cairo_set_source(cr, b);
-      cairo_fill(cr);
+      for (float spread : {0.12f, 0.09f, 0.065f, 0.045f, 0.03f}) {
+        cairo_move_to(cr, l.x, cy);
+        cairo_line_to(cr, l.x + std::cos(a - spread) * len, cy + std::sin(a - spread) * len);
+        cairo_line_to(cr, l.x + std::cos(a + spread) * len, cy + std::sin(a + spread) * len);
+        cairo_close_path(cr);
+        cairo_set_source(cr, b);
+        cairo_fill(cr);
+      }
       cairo_pattern_destroy(b);
     }
   });
