@@ -6,13 +6,14 @@
 #include "core/constants.h"
 #include "core/easysound.h"
 #include "core/fader.h"
+#include "core/fonter.h"
 #include "core/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
-#include "core/fonter.h"
-#include "frontend/menuimages.h"
 #include "core/playerstuff.h"
+#include "frontend/menuimages.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
@@ -146,14 +147,18 @@ void menubutton() {
   if (butt(57, 723, bsm, h) == 3) pop(popingame);
 }
 
-std::string singletitle() {
+}  // namespace
+
+std::string gametitle() {
+  if (adventure == 1) return german() ? "Abenteuer" : "Adventure";
   if (gametype >= classic1 && gametype <= classic4) return "Classic #" + std::to_string(gametype - 4);
   if (gametype == endless) return german() ? "Endlos" : "Endless";
   if (puzzlelevel()) return "Puzzles #" + std::to_string(gametype - 10);
   return "";
 }
 
-std::string triesline() {
+std::string levelline() {
+  if (adventure == 0) return "Level " + std::to_string(level);
   const int t = playertrialsad[aktplayer];
   const std::string lt = std::to_string(level) + "-" + std::to_string(t);
   if (t == 1) {
@@ -163,18 +168,18 @@ std::string triesline() {
   return german() ? "Lev. " + lt + " Versuche" : "Level " + lt + " tries";
 }
 
+std::string pointsline() {
+  const int total = adventure == 1 ? playerpoints[aktplayer] + points : points;
+  return std::to_string(total) + (german() ? " Punkte" : " Points");
+}
+
+namespace {
+
 void paneltexts() {
   const int hx = 128, hy = 38;
-  const std::string unit = german() ? " Punkte" : " Points";
-  if (adventure == 0) {
-    textout(singletitle(), hx, hy, 3, 5);
-    textout("Level " + std::to_string(level), hx, 83, 3, 7);
-    textout(std::to_string(points) + unit, hx, 113, 3, 1);
-  } else {
-    textout(german() ? "Abenteuer" : "Adventure", hx, hy, 3, 5);
-    textout(triesline(), hx, 83, 3, 7);
-    textout(std::to_string(playerpoints[aktplayer] + points) + unit, hx, 113, 3, 1);
-  }
+  textout(gametitle(), hx, hy, 3, 5);
+  textout(levelline(), hx, 83, 3, 7);
+  textout(pointsline(), hx, 113, 3, 1);
 }
 
 void pausescreen() {

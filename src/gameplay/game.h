@@ -1,5 +1,6 @@
 #pragma once
 // The level screen (screen mode 12): its enter function and its frame.
+#include <string>
 
 namespace pm {
 
@@ -11,5 +12,11 @@ extern int wholeglow;   // x of the glint sweep across the board
 int instgame();
 // One frame of the level screen.
 int showgame();
+
+// The three lines of the panel left of the board: the game, the level (with the tries left in
+// the adventure) and the points (the adventure adds the player's total).
+std::string gametitle();
+std::string levelline();
+std::string pointsline();
 
 }  // namespace pm
