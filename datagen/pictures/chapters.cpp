@@ -291,11 +291,11 @@ void sheetChapters(const std::string& dir, const std::string& out) {
     cards.push_back(f + "storytext.png");
   }
   for (int i = 1; i <= L::kPieces; ++i) shadows.push_back(shadowFile(i));
-  contactSheetOfFiles(dir, pictures, out + "/chapters.png", "Chapter pictures (complete.png)", {1200, 256, 1.0, false});
-  contactSheetOfFiles(dir, thumbs, out + "/chapter-thumbnails.png", "Map thumbnails (mapfull.png, map.png)",
+  sheetOfFiles(dir, pictures, out + "/chapters.png", "Chapter pictures (complete.png)", {1200, 256, 1.0, false});
+  sheetOfFiles(dir, thumbs, out + "/chapter-thumbnails.png", "Map thumbnails (mapfull.png, map.png)",
                       {1500, 218, 1.0, true});
-  contactSheetOfFiles(dir, cards, out + "/chapter-storytext.png", "Story cards (storytext.png)", {1600, 760, 1.0, true});
-  contactSheetOfFiles(dir, shadows, out + "/tile-shadows.png", "Tile shadows (sh1..sh23)", {1600, 180, 0.0, true});
+  sheetOfFiles(dir, cards, out + "/chapter-storytext.png", "Story cards (storytext.png)", {1600, 760, 1.0, true});
+  sheetOfFiles(dir, shadows, out + "/tile-shadows.png", "Tile shadows (sh1..sh23)", {1600, 180, 0.0, true});
   // Every chapter's tiles pulled a little apart around their homes, to see the cut, and laid
   // together at full size, as the loading screen shows them.
   for (int ch = 1; ch <= kChapters; ++ch) {

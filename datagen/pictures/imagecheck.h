@@ -1,18 +1,32 @@
 #pragma once
 // Small checks on generated images, shared by the picture families.
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "decode.h"
 #include "family.h"
+#include "manifest.h"
+#include "sheet.h"
 
 namespace dg {
 
-// Reads dir/rel. A missing file is left to the presence check and one that does not decode to
-// the decode check; both return false quietly.
+// Reads dir/rel, found as the game finds it (without regard to letter case). A missing file is
+// left to the presence check and one that does not decode to the decode check; both return false
+// quietly.
 inline bool loadIfPresent(const std::string& dir, const std::string& rel, Image& out) {
-  std::string path = dir + "/" + rel, err;
-  return std::filesystem::exists(path) && loadImage(path, out, err);
+  std::string path = findOnDisk(dir, rel), err;
+  return !path.empty() && loadImage(path, out, err);
+}
+
+// A contact sheet of data files named as the manifest names them.
+inline void sheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
+                         const std::string& title, const SheetOptions& opt) {
+  std::vector<SheetItem> items(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    items[i].name = paths[i];
+    if (!loadIfPresent(dir, paths[i], items[i].image)) items[i].problem = "missing or unreadable";
+  }
+  writeContactSheet(outPng, title, items, opt);
 }
 
 inline void expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {

@@ -478,7 +478,7 @@ void check(const std::string& dir, Report& report) {
 void sheet(const std::string& dir, const std::string& out) {
   std::vector<std::string> paths;
   for (const Picture& p : pictures()) paths.push_back(p.path);
-  contactSheetOfFiles(dir, paths, out + "/title-images.png", "Start-up images: frame, logos, loading bar, pointers",
+  sheetOfFiles(dir, paths, out + "/title-images.png", "Start-up images: frame, logos, loading bar, pointers",
                       {1600, 300, 0.0, true});
   // The loading screen just before the title picture shatters, and the main menu's backdrop
   // with its frame and logo, as the game draws them.
