@@ -100,7 +100,7 @@ void check(const std::string& dir, Report& r) {
         for (int j = i + 1; j <= 9; ++j) {
           auto a = seen(mean[i], v), b = seen(mean[j], v);
           double d = std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
-          if (d < 15)
+          if (d < 17)
             r.fail(sheetPath(set), "colours " + std::to_string(i) + " and " + std::to_string(j) + " are too close under " +
                                        visions[v] + " (" + std::to_string(d) + ")");
         }
