@@ -1,8 +1,10 @@
 // datagen OUTDIR          writes OUTDIR/dataEN/... and OUTDIR/icon.ico
 // datagen --check DIR     validates a data folder; exit 1 with a list of problems
 // datagen --sheet DIR OUT writes contact sheets of the image families into folder OUT
+// DATAGEN_TIMES=1 in the environment lists the time of every generation job.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -26,16 +28,34 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 int generate(const std::string& out) {
   auto start = std::chrono::steady_clock::now();
+  // The set is written afresh: a file that an older generator made and this one does not
+  // (a renamed folder, say) must not linger.
+  std::error_code ec;
+  std::filesystem::remove_all(std::filesystem::path(out) / "dataEN", ec);
+  std::filesystem::remove(std::filesystem::path(out) / "icon.ico", ec);
   // One job per family, or the family's own jobs when it splits its work.
-  std::vector<std::function<void()>> jobs;
+  struct Job {
+    std::string name;
+    std::function<void()> run;
+    double began = 0, seconds = 0;
+  };
+  std::vector<Job> jobs;
   for (const auto& f : dg::families()) {
     if (f.jobCount && f.generateJob) {
-      for (int j = 0, n = f.jobCount(); j < n; ++j) jobs.push_back([&f, &out, j] { f.generateJob(out, j); });
+      for (int j = 0, n = f.jobCount(); j < n; ++j)
+        jobs.push_back({std::string(f.name) + " " + std::to_string(j), [&f, &out, j] { f.generateJob(out, j); }});
     } else if (f.generate) {
-      jobs.push_back([&f, &out] { f.generate(out); });
+      jobs.push_back({f.name, [&f, &out] { f.generate(out); }});
     }
   }
-  dg::parallelFor(jobs.size(), [&](size_t i) { jobs[i](); });
+  dg::parallelFor(jobs.size(), [&](size_t i) {
+    auto t = std::chrono::steady_clock::now();
+    jobs[i].began = std::chrono::duration<double>(t - start).count();
+    jobs[i].run();
+    jobs[i].seconds = secondsSince(t);
+  });
+  if (std::getenv("DATAGEN_TIMES"))
+    for (const auto& j : jobs) std::fprintf(stderr, "%8.2f s from %6.2f s  %s\n", j.seconds, j.began, j.name.c_str());
   auto failures = dg::generationFailures();
   for (const auto& f : failures) std::fprintf(stderr, "datagen: %s\n", f.c_str());
   if (!failures.empty()) return 1;
