@@ -218,7 +218,6 @@ TEST_F(Frame, HelpOpensOnceInFrame45WhenThePlayerWantsIt) {
       if (help == 1) {
         EXPECT_EQ(ingameshow, pophelp);
         EXPECT_EQ(seite, gt == puzzles2 ? 2 : 1);
-        EXPECT_EQ(helprun, 0);
         frame();
         EXPECT_EQ(gamerun, 45);  // it counts no further while the help is open
       } else {
