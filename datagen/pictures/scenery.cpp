@@ -462,8 +462,25 @@ void paintBoat(Raster& r, float x, float water, float length, Col hull, Col cabi
     setColour(cr, mix(hull, Col{1, 1, 1}, 0.5f), a);
     cairo_set_line_width(cr, std::max(1.0f, h * 0.12f));
     cairo_stroke(cr);
+    // A waterline stripe, then the wheelhouse with its roof and windows.
+    cairo_move_to(cr, x - L * 0.8f, water - h * 0.12f);
+    cairo_line_to(cr, x + L * 0.42f, water - h * 0.12f);
+    setColour(cr, hull * 0.45f, a);
+    cairo_set_line_width(cr, std::max(1.0f, h * 0.18f));
+    cairo_stroke(cr);
+    float cx0 = x - L * 0.45f, cw = L * 0.55f, ctop = water - h * 2.3f, ch = h * 1.3f;
     setColour(cr, cabin, a);
-    cairo_rectangle(cr, x - L * 0.45f, water - h * 2.3f, L * 0.55f, h * 1.3f);
+    cairo_rectangle(cr, cx0, ctop, cw, ch);
+    cairo_fill(cr);
+    setColour(cr, cabin * 0.7f, a);
+    cairo_rectangle(cr, cx0 + cw * 0.7f, ctop, cw * 0.3f, ch);  // its shaded side
+    cairo_fill(cr);
+    setColour(cr, hull * 0.7f, a);
+    cairo_rectangle(cr, cx0 - cw * 0.06f, ctop - h * 0.22f, cw * 1.12f, h * 0.25f);
+    cairo_fill(cr);
+    setColour(cr, Col{0.15f, 0.2f, 0.28f}, a);
+    for (int i = 0; i < 2; ++i)
+      cairo_rectangle(cr, cx0 + cw * (0.12f + i * 0.3f), ctop + ch * 0.2f, cw * 0.2f, ch * 0.35f);
     cairo_fill(cr);
     if (mast) {
       cairo_move_to(cr, x + L * 0.25f, water - h * 1.2f);
