@@ -367,30 +367,40 @@ void paintCannon(Canvas& c) {
   cairo_set_line_width(cr, 2);
   setColour(cr, {0.95, 0.78, 0.42}, 0.85);
   cairo_stroke(cr);
-  glow(cr, 60, 75, 14, {0.6, 0.9, 1}, 0.8, 1.1);
-  diamond(cr, 60, 75, 6);
+  glow(cr, 60, 80, 12, {0.6, 0.9, 1}, 0.8, 1.1);
+  diamond(cr, 60, 80, 5);
   setColour(cr, {0.9, 0.98, 1});
   cairo_fill(cr);
-  // Cradle: two arms along the diamond's lower edges, leaving the stone free above them.
-  for (int side : {-1, 1}) {
+  // Cradle: a brass chevron just below the diamond's lower edges, so the stone sits in its V.
+  auto chevron = [&]() {
     cairo_new_path(cr);
-    cairo_move_to(cr, sx + side * 41, sy + 1);
-    cairo_line_to(cr, sx + side * 6, sy + 42);
-    cairo_line_to(cr, sx + side * 6, sy + 52);
-    cairo_line_to(cr, sx + side * 50, sy + 6);
-    cairo_close_path(cr);
-    cairo_pattern_t* a = cairo_pattern_create_linear(sx + side * 45, sy, sx, sy + 45);
-    cairo_pattern_add_color_stop_rgb(a, 0, 0.95, 0.82, 0.5);
-    cairo_pattern_add_color_stop_rgb(a, 1, 0.55, 0.4, 0.18);
-    cairo_set_source(cr, a);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(a);
-    cairo_set_line_width(cr, 1);
-    setColour(cr, {0.2, 0.12, 0.04}, 0.7);
-    cairo_stroke(cr);
-    cairo_arc(cr, sx + side * 46, sy + 3, 5, 0, 2 * M_PI);
+    cairo_move_to(cr, sx - 42, sy + 2.5);
+    cairo_line_to(cr, sx, sy + 44.5);
+    cairo_line_to(cr, sx + 42, sy + 2.5);
+  };
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  chevron();
+  cairo_set_line_width(cr, 9);
+  setColour(cr, {0.2, 0.12, 0.04}, 0.8);
+  cairo_stroke(cr);
+  chevron();
+  cairo_pattern_t* brass = cairo_pattern_create_linear(0, sy, 0, sy + 46);
+  cairo_pattern_add_color_stop_rgb(brass, 0, 1.0, 0.9, 0.6);
+  cairo_pattern_add_color_stop_rgb(brass, 1, 0.62, 0.44, 0.18);
+  cairo_set_source(cr, brass);
+  cairo_set_line_width(cr, 6.5);
+  cairo_stroke(cr);
+  cairo_pattern_destroy(brass);
+  chevron();
+  cairo_set_line_width(cr, 1.2);
+  setColour(cr, {1, 0.97, 0.85}, 0.6);
+  cairo_stroke(cr);
+  for (int side : {-1, 1}) {
+    cairo_arc(cr, sx + side * 44, sy + 1, 5, 0, 2 * M_PI);
     setColour(cr, {1, 0.88, 0.55});
     cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1);
     setColour(cr, {0.3, 0.18, 0.05}, 0.8);
     cairo_stroke(cr);
   }
