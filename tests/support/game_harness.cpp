@@ -74,10 +74,10 @@ GameHarness::~GameHarness() {
   pm::files::forgetIndex();
 }
 
-int GameHarness::start() {
+int GameHarness::start(pm::gfx::Backend backend) {
   pm::StartOptions o;
   o.programFolder = programFolder_;
-  o.backend = pm::gfx::Backend::null;
+  o.backend = backend;
   o.lockName = "";
   return pm::startup(o);
 }

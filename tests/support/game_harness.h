@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx.h"
+
 namespace pmtest {
 
 // Size, inode and modification time of every file of a folder, to prove nothing was written.
@@ -34,9 +36,9 @@ class GameHarness {
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
 
-  // Runs start-up on the null backend, without the single-instance lock; returns what
-  // pm::startup returns (-1 when the frame loop may run).
-  int start();
+  // Runs start-up on the null backend (or the software one, for screenshots), without the
+  // single-instance lock; returns what pm::startup returns (-1 when the frame loop may run).
+  int start(pm::gfx::Backend backend = pm::gfx::Backend::null);
   // Runs n passes of the frame loop (without waiting for the tick).
   void frames(int n);
   // Runs passes until close is set or the limit is reached; returns the passes run.

@@ -1,0 +1,202 @@
+// Whole-game runs of a level's ending: a single game won, an adventure level won through the
+// picture board and the story panel, a chapter completed, and an adventure lost three times.
+#include <gtest/gtest.h>
+
+#include "core/champions.h"
+#include "core/constants.h"
+#include "core/fader.h"
+#include "core/fonter.h"
+#include "core/inputter.h"
+#include "core/logo.h"
+#include "core/pellomira.h"
+#include "core/pending.h"
+#include "core/playerstuff.h"
+#include "frontend/menuimages.h"
+#include "frontend/storyimages.h"
+#include "gameplay/board.h"
+#include "gameplay/clock.h"
+#include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "gameplay/tiles.h"
+#include "gameplay/win.h"
+#include "platform/input.h"
+#include "support/game_harness.h"
+#include "support/temp_home.h"
+
+using namespace pm;
+
+namespace {
+
+// A click at (x, y) that the next frame's input step reads.
+void click(int x, int y) {
+  mouseok = 1;
+  input::injectClick(x, y);
+}
+
+class LevelEnding : public ::testing::Test {
+ protected:
+  virtual gfx::Backend backend() const { return gfx::Backend::null; }
+  void SetUp() override {
+    if (!h_.hasData()) GTEST_SKIP() << "no generated data";
+    ASSERT_EQ(h_.start(backend()), -1);
+    // What the loading screen loads before the menu.
+    loadmenustuff();
+    loadfonts();
+    loadgamestuff();
+    loadstorystuff();
+    player[1] = "Ann";
+    aktplayer = 1;
+    playerhelp[1] = -1;  // no automatic help pop-up over the level
+    pm::pause = -1;
+  }
+  // Enters a level the way the front end does and waits for the level screen.
+  void enter(int adv, int type, int lv) {
+    adventure = adv;
+    gametype = type;
+    level = lv;
+    fadeout(game, 0, 0);
+    h_.frames(17);
+    ASSERT_EQ(show, game);
+  }
+  // Clears every colour stone, so the next frame finds the level won.
+  static void clearColours() {
+    for (int i = 1; i <= maxstones; ++i)
+      if (sta[i] >= 1 && sta[i] <= 9) sta[i] = 0;
+  }
+  // Runs frames until the predicate holds; false when it never does within the limit.
+  template <typename Pred>
+  bool runUntil(Pred p, int limit) {
+    for (int n = 0; n < limit; ++n) {
+      if (p()) return true;
+      h_.frames(1);
+    }
+    return p();
+  }
+  pmtest::GameHarness h_;
+};
+
+TEST_F(LevelEnding, SingleClassicLevelWonCreditsThePointsAndLeavesForTheMap) {
+  playertrials[1] = 1;
+  playertimesollsi[1] = maxplaytime;
+  playersinglepoints[1] = 500;
+  enter(0, classic1, 2);
+  h_.frames(5);
+  silevel[1] = 2;  // a resumable mark that the win must clear
+  points = 730;
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
+  ASSERT_TRUE(runUntil([] { return fade == 2; }, 400));
+  EXPECT_EQ(winrun, 299) << "without a click the single game ends at frame 299";
+  EXPECT_EQ(playersinglepoints[1], 1230);
+  EXPECT_EQ(singlelevelscore[levelentry(classic1, 2)], 730);
+  EXPECT_EQ(singlelevelchamp[levelentry(classic1, 2)].substr(0, 3), "Ann");
+  EXPECT_EQ(silevel[1], 0);
+  EXPECT_EQ(fadeshow, singlemap);
+  // The saved profile and champions table hold it too.
+  loadplayers(0);
+  EXPECT_EQ(playersinglepoints[1], 1230);
+  EXPECT_EQ(silevel[1], 0);
+  h_.frames(17);
+  EXPECT_TRUE(show == singlemap || fadecolor == -16) << "the map is entered 17 frames after the trigger";
+}
+
+TEST_F(LevelEnding, AdventureLevelWonFliesItsTilesInAndContinuesWithTheNextLevel) {
+  adlevel[1] = 4;
+  playertrialsad[1] = 2;
+  playerpoints[1] = 1000;
+  for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;  // no upgrade offer: advance at frame 700
+  enter(1, 1, 4);
+  EXPECT_EQ(tileA, 7);
+  h_.frames(5);
+  points = 200;
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun == 301; }, 400));
+  EXPECT_EQ(tileE, 9);
+  EXPECT_EQ(tilefit[8], 0) << "tiles 8 and 9 fly in";
+  ASSERT_TRUE(runUntil([] { return tilefit[8] == 40 && tilefit[9] == 40; }, 400));
+  EXPECT_LT(winrun, 600);
+  // Level 4 opens a single level: its card waits for the continue button.
+  ASSERT_TRUE(runUntil([] { return winrun == 705; }, 300));
+  click(110, 719);
+  ASSERT_TRUE(runUntil([] { return level == 5; }, 40));
+  EXPECT_EQ(show, game) << "the next level of the chapter starts in place";
+  EXPECT_EQ(adlevel[1], 5);
+  EXPECT_EQ(playerpoints[1], 1200);
+  EXPECT_EQ(playertrialsad[1], 3);
+  EXPECT_EQ(winrun, 0);
+  EXPECT_EQ(tileA, 9);
+}
+
+TEST_F(LevelEnding, TenthLevelCompletesTheChapterPicture) {
+  adlevel[1] = 10;
+  for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
+  enter(1, 1, 10);
+  EXPECT_EQ(tileA, 21);
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun == 612; }, 700));
+  for (int i = 1; i <= tilecount; ++i) EXPECT_EQ(tilefit[i], 40) << "tile " << i;
+  gfx::cls();
+  h_.frames(1);
+  bool complete = false;
+  for (const auto& d : gfx::drawLog()) complete |= d.image == ddbgcomplete[1] && d.sx == 4;
+  EXPECT_TRUE(complete) << "the complete picture lies under the tiles";
+}
+
+TEST_F(LevelEnding, ThirdLossEndsTheAdventure) {
+  adlevel[1] = 3;
+  playertrialsad[1] = 3;
+  playerpoints[1] = 400;
+  enter(1, 1, 3);
+  for (int loss = 1; loss <= 3; ++loss) {
+    playertimesoll[1] = 0;
+    ASSERT_TRUE(runUntil([] { return loserun > 2; }, 200)) << "loss " << loss;
+    EXPECT_EQ(playertrialsad[1], 3 - loss);
+    h_.frames(10);
+    click(662, 475);
+    h_.frames(1);
+    if (loss < 3) {
+      EXPECT_EQ(loserun, 0) << "retry sets the level up again in place";
+      EXPECT_EQ(playertimesoll[1], maxplaytime);
+      EXPECT_EQ(show, game);
+    }
+  }
+  EXPECT_EQ(fadeshow, menu);
+  EXPECT_GT(loserun, 0) << "the main menu finds the lost adventure";
+  EXPECT_EQ(playertrialsad[1], 0);
+}
+
+// The same endings on the software renderer, written as pictures to look at.
+class LevelEndingPictures : public LevelEnding {
+ protected:
+  gfx::Backend backend() const override { return gfx::Backend::software; }
+  void shoot(const std::string& name) { ASSERT_TRUE(gfx::saveScreenshot(pmtest::outputDir() + "/" + name)); }
+};
+
+TEST_F(LevelEndingPictures, PictureBoardCompletedChapterAndLosePanel) {
+  adlevel[1] = 20;
+  for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
+  enter(1, 1, 20);
+  h_.frames(40);
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
+  winrun = 290;  // past the emblem: the software renderer is slow, and the board is what we look at
+  ASSERT_TRUE(runUntil([] { return winrun == 430; }, 700));
+  shoot("pictureboard_tiles_flying.png");
+  ASSERT_TRUE(runUntil([] { return winrun == 660; }, 300));
+  shoot("pictureboard_chapter_complete.png");
+  // The board hides while the picture board shows; the backdrop is fully up.
+  EXPECT_NE(gfx::readPixel(512, 384) & 0xffffff00u, 0u);
+
+  adlevel[1] = 7;
+  playertrialsad[1] = 2;
+  enter(1, 1, 7);
+  h_.frames(40);
+  playertimesoll[1] = 0;
+  gamerun = 150;  // the clock runs from frame 151 of a level
+  ASSERT_TRUE(runUntil([] { return loserun > 15; }, 300));
+  shoot("lose_panel.png");
+  EXPECT_EQ(playertrialsad[1], 1);
+}
+
+}  // namespace
