@@ -14,8 +14,6 @@ namespace pm {
 [[gnu::weak]] int showstoryoutro() { return 0; }
 
 [[gnu::weak]] int loadmapstuff() { return 0; }
-[[gnu::weak]] int loadstorystuff() { return 0; }
-[[gnu::weak]] int loadstoryintrostuff() { return 0; }
 
 // Map images that the help dialogs show.
 [[gnu::weak]] Arr<gfx::Image, 8> ddmapfit;
