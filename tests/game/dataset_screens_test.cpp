@@ -1,7 +1,6 @@
 // Screenshots of the generated interface images as the game itself draws them, on the software
 // renderer: a level with stones of all nine colours, its power-up bar and clock, the start sign,
-// the pause screen and the lose panel, and every dialog picture with the buttons and texts that
-// the code draws over it at their places. The PNGs land in the build's test-output folder; look
+// the pause screen and the lose panel, and every dialog over the level with its buttons and texts. The PNGs land in the build's test-output folder; look
 // at them. A few pixel checks guard the essentials.
 #include <gtest/gtest.h>
 
@@ -147,21 +146,15 @@ TEST_F(DatasetScreens, LosePanel) {
   EXPECT_GT(panel.b, panel.r) << "the lose sign's glass lies under the heading";
 }
 
-// A dialog picture at its place with the buttons (layer 2) and the code's texts over it.
+// A dialog as the game draws it over the level, fully faded in, with the buttons it puts on it.
 struct Button {
   int id, x, y;
 };
-struct Text {
-  const char* s;
-  int x, y, align, font;
-};
 struct DialogShot {
   const char* name;
-  gfx::Image* picture;
-  int x, y;
+  int popid;
+  int seite;  // page of the help and credits dialogs
   std::vector<Button> buttons;
-  std::vector<Text> texts;
-  int popid = 0;  // when set, the game's own dialog draws itself through the pop-up framework
 };
 
 // Every button shows its own glass plate at its left end.
@@ -178,63 +171,37 @@ TEST_F(DatasetScreens, EveryDialogWithItsButtons) {
   enterLevel(4);
   frames(160);
   const std::vector<DialogShot> dialogs = {
-      {"ingamemenu", &ddingamemenu, 518, 384,
-       {{bi, 402, 354}, {bo1, 622, 354}, {be2, 402, 414}, {bst, 622, 414}, {brg, 512, 474}}, {}, popingame},
-      {"quit", &ddquit, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {}, popquit},
-      {"resume", &ddresume, 518, 384, {{bn, 402, 420}, {br, 622, 420}, {bc, 512, 480}}, {}, popresume},
-      {"stoneset", &ddstonesetmenu, 512, 384, {{bnleft, 352, 570}, {bnright, 672, 570}, {bok, 512, 570}}, {},
-       popstoneset},
-      {"createplayer", &ddcreateplayer, 518, 384, {{bc, 402, 470}, {bok, 622, 470}}, {{"Marina_", 322, 390, 1, 1}}},
-      {"deleteplayer", &dddeleteplayer, 518, 384, {{bc, 402, 475}, {bok, 622, 475}}, {{"Marina", 512, 337, 3, 5}}},
-      {"players", &ddplayermenu, 517, 354, {{bnp, 402, 475}, {bdp, 622, 475}, {bok, 512, 545}},
-       {{"Marina", 315, 250, 1, 2}, {"Lev. 13", 475, 250, 1, 2}, {"1234 Pts", 710, 250, 2, 2},
-        {"Tobias", 315, 275, 1, 1}, {"Lev. 121+", 475, 275, 1, 1}, {"98765 Pts", 710, 275, 2, 1}}},
-      {"options", &ddopti, 512, 384, {{bnmove2, 372 + 160, 305}, {bnmove2, 372 + 280, 405}, {bok, 512, 570}}, {}},
-      {"champions", &ddscoresmenu, 512, 384, {{bok, 512, 690}}, {}, popchamp},
-      {"help1", &ddhelp1, 512, 384, {{bnright, 912, 690}, {bcl, 512, 690}},
-       {{"second page", 852, 690, 2, 1}, {"+", 578, 512, 3, 1}, {"=", 838, 512, 3, 1}}},
-      {"help2", &ddhelp2, 512, 384, {{bnleft, 112, 690}, {bcl, 512, 690}}, {{"first page", 172, 690, 1, 1}}},
-      {"menuhelp", &ddmenuhelp, 518, 384, {{bcl, 512, 570}}, {}},
-      {"credits1", &ddcredits1, 512, 384, {{bnright, 912, 690}, {bcl, 512, 690}}, {{"second page", 852, 690, 2, 1}}},
-      {"credits2", &ddcredits2, 512, 384, {{bnleft, 112, 690}, {bnright, 912, 690}, {bcl, 512, 690}},
-       {{"first page", 172, 690, 1, 1}, {"third page", 852, 690, 2, 1}}},
-      {"credits3", &ddcredits3, 512, 384, {{bnleft, 112, 690}, {bcl, 512, 690}}, {{"second page", 172, 690, 1, 1}}},
+      {"ingamemenu", popingame, 0,
+       {{bi, 402, 354}, {bo1, 622, 354}, {be2, 402, 414}, {bst, 622, 414}, {brg, 512, 474}}},
+      {"quit", popquit, 0, {{bc, 402, 470}, {bok, 622, 470}}},
+      {"resume", popresume, 0, {{bn, 402, 420}, {br, 622, 420}, {bc, 512, 480}}},
+      {"stoneset", popstoneset, 0, {{bnleft, 352, 570}, {bok, 512, 570}}},
+      {"champions", popchamp, 0, {{bok, 512, 690}}},
+      {"options", popoptions, 0, {{bok, 512, 570}}},
+      {"players", popmanager, 0, {{bnp, 402, 475}, {bdp, 622, 475}, {bok, 512, 545}}},
+      {"createplayer", popnewplayer, 0, {{bc, 402, 470}, {bok, 622, 470}}},
+      {"deleteplayer", popdeleteplayer, 0, {{bc, 402, 475}, {bok, 622, 475}}},
+      {"help1", pophelp, 1, {{bnright, 912, 690}, {bcl, 512, 690}}},
+      {"help2", pophelp, 2, {{bnleft, 112, 690}, {bcl, 512, 690}}},
+      {"credits1", popcredits, 1, {{bnright, 912, 690}, {bcl, 512, 690}}},
+      {"credits2", popcredits, 2, {{bnleft, 112, 690}, {bnright, 912, 690}, {bcl, 512, 690}}},
+      {"credits3", popcredits, 3, {{bnleft, 112, 690}, {bcl, 512, 690}}},
   };
   for (const auto& d : dialogs) {
     gfx::cls();
     gfx::resetState();
     fadecolor = 256;
     mx = my = 0;
-    if (d.popid) {
-      // The dialog as the game draws it: open, fully faded in, over the level.
-      page = 4;
-      pop(d.popid);
-      ingame = 16;
-      showgame();
-      shot(std::string("dialog_") + d.name);
-      checkButtons(d);
-      ingame = 0;
-      ingameshow = 0;
-      continue;
-    }
+    page = 4;
+    pop(d.popid);
+    ingame = 16;
+    seite = d.seite;
+    helprun = 20;
     showgame();
-    gfx::resetState();
-    layer = layer2;
-    mx = my = 0;
-    gfx::drawImage(*d.picture, static_cast<float>(d.x), static_cast<float>(d.y));
-    for (const auto& b : d.buttons) butt(b.x, b.y, b.id, layer2);
-    if (d.picture == &ddhelp1 || d.picture == &ddhelp2) {
-      gfx::drawImage(ddshowhelp, 250, 100);
-      gfx::drawImage(ddcheckbox, 80, 100);
-      gfx::drawImage(ddhook, 86, 94);
-    }
-    if (d.picture == &ddopti) {
-      gfx::drawImage(ddhook, 391, 460);
-      gfx::drawImage(ddhook, 391, 498);
-    }
-    for (const auto& t : d.texts) textout(t.s, t.x, t.y, t.align, t.font);
     shot(std::string("dialog_") + d.name);
     checkButtons(d);
+    ingame = 0;
+    ingameshow = 0;
   }
 }
 
