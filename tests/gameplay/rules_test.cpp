@@ -105,14 +105,15 @@ TEST_F(Rules, StonesCrashUnderAStoneStraightAbove) {
 }
 
 TEST_F(Rules, ARestingStoneHeldOnlyFromStraightAboveStays) {
-  build({{301, 30, 10}, {373, 30, 10}, {337, 66, 2}});
-  const int low = put(337, 138, 4);  // only (337, 66) holds it
+  build({{301, 30, 10}, {373, 30, 10}});
+  const int holder = put(337, 66, 2);
+  const int low = put(337, 138, 4);  // only the holder, straight above, holds it
   run(5);
   EXPECT_EQ(stfly[low], 0);
   EXPECT_EQ(sty[low], 138);
 
   // Without that stone it flies up in the same frame and sticks under the anchors.
-  sta[2 + 1] = 0;  // slot 3 is (337, 66)
+  sta[holder] = 0;
   rechnestones();
   EXPECT_EQ(stfly[low], 1);
   EXPECT_EQ(sty[low], 126);
