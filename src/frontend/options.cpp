@@ -47,13 +47,15 @@ void checkbox(int box, int y, float a) {
     gfx::setBlend(gfx::lightblend);
     gfx::drawImage(ddcheckbox, boxx, y);
     gfx::setBlend(gfx::alphablend);
-    if (fireleft == 1 && box == 1) {
+    // The switch pauses the game until a click: this click must not be the one that ends the
+    // pause, and the click that ends it must not switch back.
+    const bool click = fireleft == 1 && pm::pause == -1;
+    if (click && box == 1) {
       PlayS(soundbutton1, boxx);
-      // The switch pauses the game until a click; this click must not be the one that ends it.
       fireleft = 0;
       togglefullscreen();
     }
-    if (fireleft == 1 && box == 2 && aktplayer > -1) {
+    if (click && box == 2 && aktplayer > -1) {
       PlayS(soundbutton1, boxx);
       playerhelp[aktplayer] = -playerhelp[aktplayer];
     }

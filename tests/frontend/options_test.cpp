@@ -138,7 +138,8 @@ struct BoxClick {
   const char* what;
   int y;
   int player;  // current slot, -1 none
-  int holding; // 1: a slider drag is running
+  int holding;  // 1: a slider drag is running
+  int pausebefore;
   int fullscreenafter, helpafter, pauseafter;
   bool sound;
   int fireleftafter;
@@ -146,16 +147,18 @@ struct BoxClick {
 
 TEST_F(OptionsTest, ClicksOnTheCheckBoxes) {
   const BoxClick cases[] = {
-      {"full screen on", 466, 2, 0, 1, 1, 1, true, 0},
-      {"help off", 504, 2, 0, 0, -1, -1, true, 1},
-      {"help without a player", 504, -1, 0, 0, 1, -1, false, 1},
-      {"full screen while dragging", 466, 2, 1, 0, 1, -1, false, 1},
-      {"help while dragging", 504, 2, 1, 0, 1, -1, false, 1},
+      {"full screen on", 466, 2, 0, -1, 1, 1, 1, true, 0},
+      {"help off", 504, 2, 0, -1, 0, -1, -1, true, 1},
+      {"help without a player", 504, -1, 0, -1, 0, 1, -1, false, 1},
+      {"full screen while dragging", 466, 2, 1, -1, 0, 1, -1, false, 1},
+      {"help while dragging", 504, 2, 1, -1, 0, 1, -1, false, 1},
+      {"full screen while paused", 466, 2, 0, 1, 0, 1, 1, false, 1},
+      {"help while paused", 504, 2, 0, 1, 0, 1, 1, false, 1},
   };
   for (const BoxClick& c : cases) {
     SCOPED_TRACE(c.what);
     fullscreen = 0;
-    pm::pause = -1;
+    pm::pause = c.pausebefore;
     aktplayer = c.player;
     playerhelp[2] = 1;
     musikbuttonhold = c.holding;
@@ -180,6 +183,12 @@ TEST_F(OptionsTest, TheFullScreenSwitchPausesUntilTheNextClick) {
   click(512, 570);
   frame(ingameoptions);
   EXPECT_EQ(ingamedir, 1);
+  // Nor does the box: the click that ends the pause, made where the pointer still is, keeps
+  // the new mode.
+  click(385, 466);
+  frame(ingameoptions);
+  EXPECT_EQ(fullscreen, 1);
+  EXPECT_EQ(fireleft, 1);
   pm::pause = -1;
   click(512, 570);
   frame(ingameoptions);
