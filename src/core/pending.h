@@ -21,28 +21,13 @@
 #include "frontend/menuimages.h" // ddpausesign
 #include "frontend/menu.h"       // instmenu, showmenu
 #include "frontend/popup.h"      // ingame, ingameshow, pop, showingamemenu
+#include "frontend/adventuremap.h" // instadventuremap, showadventuremap
+#include "frontend/singlemap.h"  // loadmapstuff, instsinglemap, showsinglemap
+#include "frontend/storyimages.h" // loadstorystuff, loadstoryintrostuff
+#include "frontend/storyintro.h" // inststoryintro, showstoryintro
+#include "frontend/storyoutro.h" // inststoryoutro, showstoryoutro
 
 namespace pm {
-
-// ---- screens: enter and frame functions ----
-int instsinglemap();
-int showsinglemap();
-int instadventuremap();
-int showadventuremap();
-int inststoryintro();
-int showstoryintro();
-int inststoryoutro();
-int showstoryoutro();
-
-// ---- loaders the loading screen calls ----
-int loadmapstuff();
-int loadstorystuff();
-int loadstoryintrostuff();
-
-// ---- map images that the help dialogs show ----
-extern Arr<gfx::Image, 8> ddmapfit;  // stone of spoke 1..7
-extern gfx::Image ddsinglehelp;
-extern gfx::Image ddadventurehelp;
 
 // ---- level state read by the dispatcher and the player files ----
 extern int adventure;
