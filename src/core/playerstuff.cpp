@@ -249,4 +249,12 @@ int deleteplayerfornewadventure(int p) {
   return 0;
 }
 
+int emptysingleboard(int p) {
+  for (int i = 1; i < boardslots; ++i) {
+    stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
+    loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;
+  }
+  return 0;
+}
+
 }  // namespace pm

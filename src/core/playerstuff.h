@@ -55,6 +55,8 @@ int saveplayer(int p);
 int deleteplayer(int p);
 // Resets the adventure part of slot p in memory (no file written).
 int deleteplayerfornewadventure(int p);
+// Empties slot p's single saved board and its puzzle target cells.
+int emptysingleboard(int p);
 
 // The player file of slot p: userpath + "players" + p + ".ppp".
 std::string playerfile(int p);

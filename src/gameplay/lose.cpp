@@ -65,10 +65,7 @@ void leaveSingleGame() {
   const int p = aktplayer;
   silevel[p] = 0;
   playerendlessrun[p] = 0;
-  for (int i = 1; i <= maxstones; ++i) {
-    stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
-    loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;
-  }
+  emptysingleboard(p);
   adventure = 0;
   playertimesollsi[p] = maxplaytime;
   if (gametype == endless) {

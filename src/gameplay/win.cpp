@@ -68,13 +68,6 @@ void commonFrames() {
   if (running()) drawEmblem();
 }
 
-void emptySingleBoard(int p) {
-  for (int i = 1; i <= maxstones; ++i) {
-    stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
-    loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;
-  }
-}
-
 void singleEnding() {
   const bool trigger = (winrun > 100 && fireleft == 1) || winrun == 299;
   if (!trigger || fade != 1) return;
@@ -84,7 +77,7 @@ void singleEnding() {
   silevel[p] = 0;
   siscroll[p] = 0;
   playerendlessrun[p] = 0;
-  emptySingleBoard(p);
+  emptysingleboard(p);
   adventure = 0;
   playertimesollsi[p] = maxplaytime;
   saveplayer(p);
