@@ -455,5 +455,42 @@ TEST_F(PlayerDialogTest, ConfirmedDeleteResetsSavesAndPicksTheNextPlayer) {
   }
 }
 
+// The whole road through the pop-up framework: manager, new player, a typed name, Enter; the
+// dialogs switch at full opacity and the entry then fades out and closes.
+TEST_F(PlayerDialogTest, ManagerToNewPlayerToEnterThroughThePopupFramework) {
+  auto popupframe = [] {
+    gfx::cls();
+    gfx::setAlpha(1);
+    showingamemenu();
+    fireleft = 0;
+  };
+  players({{1, 70}});
+  aktplayer = 1;
+  pop(popmanager);
+  for (int f = 0; f < 15; ++f) popupframe();
+  EXPECT_EQ(ingame, 16);
+  click(402, 475);
+  gfx::cls();
+  showingamemenu();
+  EXPECT_EQ(ingameshow, popnewplayer);
+  EXPECT_EQ(aktplayer, 2);
+  for (int c : {int{'K'}, int{'i'}, int{'m'}, 13}) {
+    input::injectChar(c);
+    popupframe();
+    EXPECT_EQ(ingameshow, popnewplayer);
+  }
+  EXPECT_EQ(player[2], "Kim");
+  EXPECT_EQ(filename(2), "Kim");
+  EXPECT_EQ(ingamedir, 2);
+  int frames = 0;
+  while (ingameshow != 0 && frames < 40) {
+    popupframe();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 17);  // 16 closing steps, then the call that finds the step at 0
+  EXPECT_EQ(aktplayer, 2);
+  EXPECT_EQ(settingsplayer(), "2");
+}
+
 }  // namespace
 }  // namespace pm
