@@ -2,11 +2,14 @@
 // main menu, then scripted clicks on the generated data.
 #include <gtest/gtest.h>
 
+#include "core/champions.h"
 #include "core/constants.h"
 #include "core/fader.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/singlemap.h"
+#include "frontend/storyoutro.h"
+#include "frontend/storytiles.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 
@@ -81,6 +84,50 @@ TEST(WholeGameMaps, AdventureMapStartEntersTheNextLevel) {
   EXPECT_EQ(pm::show, pm::game);
   EXPECT_EQ(pm::adventure, 1);
   EXPECT_EQ(pm::level, 14);
+}
+
+TEST(WholeGameMaps, NewAdventureRunsTheIntroAndItsSkipStartsLevelOne) {
+  pmtest::GameHarness g;
+  if (!g.hasData()) GTEST_SKIP() << "no generated data";
+  runtomenu(g);
+  pm::adlevel[1] = 0;
+
+  pm::input::injectClick(519, 480);  // the adventure sign
+  g.frames(1);
+  ASSERT_EQ(pm::fadeshow, pm::storyintro);
+  EXPECT_EQ(framesuntilshow(g, pm::storyintro), 17);
+  g.frames(100);
+  EXPECT_EQ(pm::pic, 1);
+
+  pm::input::injectClick(110, 719);  // skip
+  g.frames(1);
+  EXPECT_EQ(pm::pic, 6);
+  ASSERT_EQ(pm::fadeshow, pm::game);
+  EXPECT_EQ(framesuntilshow(g, pm::game), 17);
+  EXPECT_EQ(pm::adventure, 1);
+  EXPECT_EQ(pm::gametype, 1);
+  EXPECT_EQ(pm::level, 1);
+  EXPECT_EQ(pm::adlevel[1], 1);
+}
+
+TEST(WholeGameMaps, OutroRanksTheFinishedAdventureAndReturnsToTheMenu) {
+  pmtest::GameHarness g;
+  if (!g.hasData()) GTEST_SKIP() << "no generated data";
+  runtomenu(g);
+  pm::adventure = 1;
+  pm::adlevel[1] = 121;
+  pm::playerpoints[1] = 98765;
+  pm::fadeout(pm::storyoutro, 0, 0);
+  EXPECT_EQ(framesuntilshow(g, pm::storyoutro), 17);
+  EXPECT_EQ(pm::playerfinished[1], 1);
+  EXPECT_EQ(pm::storyoutrorun, 1) << "its first frame runs in the frame that enters it";
+  g.frames(998);
+  EXPECT_EQ(pm::fade, pm::in) << "the outro lasts 1000 frames";
+  g.frames(1);
+  EXPECT_EQ(pm::pic, 3);
+  EXPECT_EQ(pm::fadeshow, pm::menu);
+  EXPECT_EQ(pm::adscore[1], 98765);
+  EXPECT_EQ(framesuntilshow(g, pm::menu), 17);
 }
 
 }  // namespace
