@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/constants.h"
+#include "core/pellomira.h"
 #include "core/pending.h"
 #include "frontend/map_fixture.h"
 #include "gameplay/game.h"
@@ -227,6 +228,25 @@ TEST_F(SingleMapTest, NoHoverUnderAPopupOrDuringAFadeOut) {
   fadeshow = menu;
   frame();
   EXPECT_EQ(fummalpha, 3);
+}
+
+TEST_F(SingleMapTest, GermanTexts) {
+  sprache = deutsch;
+  adlevel[2] = 9;
+  pointat(0, 0);
+  frame();
+  EXPECT_EQ(textat(50), "--- Auswahl ---");
+  EXPECT_EQ(textat(630), "Im Moment sind 2");
+  EXPECT_EQ(textat(720), "um ein Einzelspiel zu starten.");
+  adlevel[2] = 121;
+  singlelevelchamp[(4 - 1) * 5 + 3] = "Bo";
+  singlelevelscore[(4 - 1) * 5 + 3] = 80;
+  pointatstone(4, 3);
+  frame();
+  EXPECT_EQ(textat(630), "- Endlos -");
+  EXPECT_EQ(textat(656), "Level 3 (medium)");
+  EXPECT_EQ(textat(694), "Bester Spieler: Bo");
+  EXPECT_EQ(textat(720), "mit 80 Punkten");
 }
 
 TEST_F(SingleMapTest, ChampionsShowTheTopThree) {
