@@ -15,6 +15,7 @@
 #include "core/playerstuff.h"
 #include "platform/gfx.h"
 #include "platform/input.h"
+#include "support/owned_dir.h"
 
 namespace {
 
@@ -55,19 +56,17 @@ BENCHMARK_CAPTURE(emptyLoopPass, window, pm::gfx::Backend::window)->Unit(benchma
 
 // A user folder of named players with a full adventure board each.
 struct Players {
-  std::string folder;
+  pmtest::OwnedTempDir folder{"pellomira-bench-"};
   Players() {
-    folder = (std::filesystem::temp_directory_path() / ("pellomira-bench-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directories(folder);
+    if (folder.path().empty()) std::abort();
     pm::resetglobals();
-    pm::userpath = folder + "/";
+    pm::userpath = folder.path() + "/";
     for (int p = 1; p <= pm::maxplayers; p++) {
       pm::deleteplayer(p);
       pm::player[p] = "Player" + std::to_string(p);
       for (int j = 1; j <= 500; j++) pm::stloada(p, j) = 1 + j % 9;
     }
   }
-  ~Players() { std::filesystem::remove_all(folder); }
 };
 
 void saveAllPlayers(benchmark::State& state) {

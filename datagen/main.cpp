@@ -2,11 +2,13 @@
 // datagen --check DIR     validates a data folder; exit 1 with a list of problems
 // datagen --sheet DIR OUT writes contact sheets of the image families into folder OUT
 // DATAGEN_TIMES=1 in the environment lists the time of every generation job.
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,13 +28,72 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+namespace fs = std::filesystem;
+
+// Left in OUTDIR by every run: what lies in OUTDIR/dataEN and OUTDIR/icon.ico was made by us and
+// may be replaced. Without it, those names belong to someone else and stay untouched.
+constexpr const char* kMarker = ".pellomira-datagen";
+
+// Clears what an earlier run left, so a file that an older generator made and this one does not
+// (a renamed folder, say) cannot linger. Returns false, touching nothing, when OUTDIR holds a
+// dataEN or icon.ico that no run of ours made.
+bool clearEarlierRun(const fs::path& out) {
+  std::error_code ec;
+  bool ours = fs::is_regular_file(fs::symlink_status(out / kMarker, ec));
+  bool taken = fs::exists(fs::symlink_status(out / "dataEN", ec)) || fs::exists(fs::symlink_status(out / "icon.ico", ec));
+  if (taken && !ours) {
+    std::fprintf(stderr, "datagen: %s already holds dataEN or icon.ico that datagen did not make; not touching it\n",
+                 out.c_str());
+    return false;
+  }
+  if (!ours) return true;
+  if (fs::is_directory(fs::symlink_status(out / "dataEN", ec))) fs::remove_all(out / "dataEN", ec);
+  if (fs::is_regular_file(fs::symlink_status(out / "icon.ico", ec))) fs::remove(out / "icon.ico", ec);
+  return true;
+}
+
+bool markAsOurs(const fs::path& out) {
+  std::FILE* f = std::fopen((out / kMarker).c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fputs("written by datagen\n", f) >= 0;
+  return std::fclose(f) == 0 && ok;
+}
+
+std::string folded(std::string s) {
+  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A write that failed (a full disk, a folder in the way) leaves a file missing or empty. Names
+// are compared without regard to case, as the game finds them.
+std::vector<std::string> missingFiles(const fs::path& out) {
+  std::set<std::string> written;
+  std::error_code ec;
+  auto consider = [&](const fs::directory_entry& e) {
+    std::error_code sec;
+    if (e.is_regular_file(sec) && e.file_size(sec) > 0 && !sec)
+      written.insert(folded(fs::relative(e.path(), out, sec).generic_string()));
+  };
+  for (fs::recursive_directory_iterator it(out / "dataEN", ec), end; !ec && it != end; it.increment(ec)) consider(*it);
+  consider(fs::directory_entry(out / "icon.ico", ec));
+  std::vector<std::string> missing;
+  std::vector<std::string> all{"icon.ico"};
+  for (const auto& f : dg::families())
+    if (f.files)
+      for (const auto& p : f.files()) all.push_back(p);
+  for (const auto& p : all)
+    if (!written.count(folded(p))) missing.push_back(p);
+  return missing;
+}
+
 int generate(const std::string& out) {
   auto start = std::chrono::steady_clock::now();
-  // The set is written afresh: a file that an older generator made and this one does not
-  // (a renamed folder, say) must not linger.
   std::error_code ec;
-  std::filesystem::remove_all(std::filesystem::path(out) / "dataEN", ec);
-  std::filesystem::remove(std::filesystem::path(out) / "icon.ico", ec);
+  fs::create_directories(out, ec);
+  if (!fs::is_directory(out) || !clearEarlierRun(out) || !markAsOurs(out)) {
+    std::fprintf(stderr, "datagen: cannot write into %s\n", out.c_str());
+    return 1;
+  }
   // One job per family, or the family's own jobs when it splits its work.
   struct Job {
     std::string name;
@@ -57,6 +118,7 @@ int generate(const std::string& out) {
   if (std::getenv("DATAGEN_TIMES"))
     for (const auto& j : jobs) std::fprintf(stderr, "%8.2f s from %6.2f s  %s\n", j.seconds, j.began, j.name.c_str());
   auto failures = dg::generationFailures();
+  for (const auto& p : missingFiles(out)) failures.push_back(p + " was not written");
   for (const auto& f : failures) std::fprintf(stderr, "datagen: %s\n", f.c_str());
   if (!failures.empty()) return 1;
   std::printf("datagen: %zu families (%zu jobs) written to %s in %.1f s\n", dg::families().size(), jobs.size(),
@@ -104,7 +166,8 @@ int sheet(const std::string& dir, const std::string& out) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0][0] != '-') return generate(args[0]);
+  // An empty OUTDIR would mean the current folder, or with a slash added, the root.
+  if (args.size() == 1 && !args[0].empty() && args[0][0] != '-') return generate(args[0]);
   if (args.size() == 2 && args[0] == "--check") return check(args[1]);
   if (args.size() == 3 && args[0] == "--sheet") return sheet(args[1], args[2]);
   return usage();

@@ -11,6 +11,7 @@
 #include "decode.h"
 #include "family.h"
 #include "manifest.h"
+#include "support/owned_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -53,8 +54,9 @@ TEST(MyFamilies, MakeExactlyTheirManifestFiles) {
 }
 
 TEST(MyFamilies, SameBytesEveryRunAndValid) {
-  fs::path base = fs::path(::testing::TempDir()) / "datagen-families-test";
-  fs::remove_all(base);
+  pmtest::OwnedTempDir folder("pellomira-datagen-test-");
+  ASSERT_FALSE(folder.path().empty());
+  fs::path base = folder.path();
   for (const char* run : {"a", "b"})
     for (auto* f : mine()) generate(*f, (base / run).string());
 
@@ -71,7 +73,6 @@ TEST(MyFamilies, SameBytesEveryRunAndValid) {
     EXPECT_EQ(bytes(e.path()), bytes(other)) << e.path();
   }
   EXPECT_EQ(files, 183u);
-  fs::remove_all(base);
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 namespace pmtest {
 
 // Points HOME and XDG_DATA_HOME at a fresh temporary folder of this process, so no test ever
-// touches the real user's files. Called once by the test main.
+// touches the real user's files. Called once by the test main; the folder is removed at exit.
 void useTemporaryHome();
+
+// That folder: <temporary directory>/pellomira-test-<pid>-<random>.
+std::string temporaryHome();
 
 // A new, empty folder below the process's temporary folder; removed when the process ends.
 std::string makeTempDir(const std::string& name);
