@@ -25,11 +25,11 @@ using namespace pm;
 
 namespace {
 
-fs::path out;
+fs::path seedRoot;
 
 void keep(const std::string& userfile, const std::string& target, const std::string& name) {
-  fs::create_directories(out / target);
-  fs::copy_file(pmfuzz::userFolder() + userfile, out / target / name, fs::copy_options::overwrite_existing);
+  fs::create_directories(seedRoot / target);
+  fs::copy_file(pmfuzz::userFolder() + userfile, seedRoot / target / name, fs::copy_options::overwrite_existing);
 }
 
 void settingsSeeds() {
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s OUT DATAROOT\n", argv[0]);
     return 2;
   }
-  out = fs::absolute(argv[1]);
+  seedRoot = fs::absolute(argv[1]);
   const std::string dataroot = fs::absolute(argv[2]).string();
   if (!fs::is_directory(fs::path(dataroot) / "dataEN")) {
     std::fprintf(stderr, "%s holds no dataEN/\n", dataroot.c_str());

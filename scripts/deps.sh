@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa fonts-quicksand fonts-open-sans
   fluid-soundfont-gm
   xvfb xauth sox
+  clang libclang-rt-14-dev
 )
 
 missing=()
