@@ -47,7 +47,9 @@ void endlessfeed() {
     if (resting(i) && sta[i] == stanchor && (sty[i] == 30 || sty[i] == -6))
       sta[i] = rnd::Rand(1, level + 4);
 
-  if (!restingat(-42)) {
+  // Both new rows need their cells free: after a move up, the row at -42 can be cleared while
+  // stones still rest at -78, and anchors laid there would share their cells.
+  if (!restingat(-42) && !restingat(-78)) {
     for (int n = 1; n <= 10; ++n) {
       int kind = anchorpowerup();
       inststone(301 + 72 * (n - 1), -42, stanchor, kind);

@@ -12,6 +12,16 @@ using namespace boardkit;
 
 class Scrolling : public Fixture {};
 
+// Two resting stones on one cell, or 0 when every cell holds at most one.
+int sharedcell() {
+  for (int i = 1; i <= maxstones; ++i) {
+    if (sta[i] <= 0 || stfly[i] != 0 || i == aktstone) continue;
+    for (int j = i + 1; j <= maxstones; ++j)
+      if (sta[j] > 0 && stfly[j] == 0 && j != aktstone && stx[j] == stx[i] && sty[j] == sty[i]) return i;
+  }
+  return 0;
+}
+
 // Anchors and a column hanging straight down from (589, 30), its lowest stone at y bottom.
 void column(int bottom) {
   anchors();
@@ -171,6 +181,98 @@ TEST_F(Endless, NewRowsComeOnlyWhenNothingRestsAt42) {
     EXPECT_EQ(anchorsat(-78), 9);
   }
   EXPECT_EQ(scrolling, 0);
+}
+
+TEST_F(Scrolling, NoNewRowsWhileStonesRestAtMinus78) {
+  // After a move up the converted rows lie at -42 and -78; the row at -42 has been cleared,
+  // while a chain still hangs from the anchors at -114 through -78 down to y 426.
+  gametype = endless;
+  level = 3;
+  for (int n = 0; n < 10; ++n) put(301 + 72 * n, -114, stanchor);
+  for (int y = -78; y <= 426; y += 72) put(337, y, 1 + (y + 78) / 72 % 2);
+  put(481, -78, 4);
+  run(3);
+  EXPECT_EQ(countat(337, -78), 1);
+  EXPECT_EQ(countat(409, -78), 0);
+  EXPECT_EQ(countat(301, -42), 0);
+  EXPECT_EQ(stones(), 10 + 8 + 1);
+
+  // Once the chain is short the stack comes down until the top rows are free again, and
+  // two new anchor rows come in; no cell ever holds two stones.
+  for (int i = 1; i <= maxstones; ++i)
+    if (sty[i] > 300) sta[i] = 0;
+  int anchors = 0;
+  for (int f = 0; f < 100; ++f) {
+    rechnestones();
+    ASSERT_EQ(sharedcell(), 0) << "frame " << f;
+  }
+  for (int i = 1; i <= maxstones; ++i) anchors += sta[i] == stanchor;
+  EXPECT_EQ(anchors, 19);
+  EXPECT_EQ(stones(), 10 + 6 + 1 + 19);
+}
+
+// ---- a long random endless game ----
+
+// The column in which the loaded stone lands next to the most stones of its colour.
+int likelycolumn() {
+  int best = 301 + 36 * rnd::Rand(0, 18), bestcount = 0;
+  for (int x = 301; x <= 949; x += 36) {
+    int lowest = -1000, count = 0;
+    for (int i = 1; i <= maxstones; ++i)
+      if (sta[i] > 0 && stfly[i] == 0 && i != aktstone && (stx[i] == x - 36 || stx[i] == x + 36) && sty[i] > lowest)
+        lowest = sty[i];
+    for (int i = 1; i <= maxstones; ++i)
+      if (sta[i] == sta[aktstone] && stfly[i] == 0 && i != aktstone && sty[i] == lowest &&
+          (stx[i] == x - 36 || stx[i] == x + 36))
+        ++count;
+    if (count > bestcount) best = x, bestcount = count;
+  }
+  return best;
+}
+
+// Plays an endless level with random shots, every few shots one of the special stones the
+// power-up bar makes; returns the first frame in which two stones share a cell, or 0.
+int playrandomly(int lv, int frames) {
+  gametype = endless;
+  level = lv;
+  gamerun = 1000;  // past the start sign: the cannon fires
+  for (int n = 0; n < 10; ++n) put(301 + 72 * n, -42, stanchor);
+  for (int n = 0; n < 9; ++n) put(337 + 72 * n, -78, stanchor);
+  for (int y = -6; y <= 210; y += 36)
+    for (int x = (y + 6) % 72 == 0 ? 337 : 301; x <= 949; x += 72) {
+      const int colour = rnd::Rand(1, lv + 4);
+      const int kind = rnd::Rand(1, 5) == 2 ? rnd::Rand(1, 5) : 0;
+      put(x, y, colour, kind);
+    }
+  for (int f = 1; f <= frames; ++f) {
+    fireleft = 0;
+    if (aktstone > 0 && inruhe == 1 && scrolling == 0 && sta[aktstone] >= 1 && sta[aktstone] <= 9) {
+      const int roll = rnd::Rand(1, 12);
+      if (roll == 1) sta[aktstone] = stbomb;
+      if (roll == 2) sta[aktstone] = stflash;
+      if (roll == 3) sta[aktstone] = stcolorer + rnd::Rand(1, 9);
+      mx = rnd::Rand(1, 2) == 1 ? likelycolumn() : 301 + 36 * rnd::Rand(0, 18);
+      fireleft = 1;
+    }
+    drawcannon();
+    rechnestones();
+    if (sharedcell() > 0) return f;
+  }
+  return 0;
+}
+
+TEST_F(Scrolling, ALongRandomEndlessGameNeverPutsTwoStonesOnOneCell) {
+  // Games that met new anchors laid onto stones resting at -78 within 10,000 frames.
+  const struct {
+    int level;
+    unsigned seed;
+  } games[] = {{3, 24}, {3, 53}, {5, 51}, {3, 1}, {5, 1}};
+  for (const auto& g : games) {
+    resetglobals();
+    SetUp();
+    rnd::seed(g.seed);
+    EXPECT_EQ(playrandomly(g.level, 10000), 0) << "endless level " << g.level << ", seed " << g.seed;
+  }
 }
 
 }  // namespace
