@@ -10,6 +10,7 @@
 #include "core/pending.h"
 #include "gameplay/board.h"
 #include "gameplay/clock.h"
+#include "gameplay/scrolling.h"
 #include "platform/files.h"
 
 namespace pm {
@@ -83,6 +84,15 @@ void copystones(int p, int h, int& kept, Arr2<int, playerslots, boardslots>& x,
     a(p, j) = sta[j] > 10 ? 0 : sta[j];
     pu(p, j) = stpu[j];
   }
+}
+
+// How far a saved board is moved down. A resumed level starts with its stack at home and no
+// scroll running, so the board is stored that way: shifted down by what it has scrolled up
+// (slot 1 is the leftmost anchor of the top row, at y 30 at home). An endless stack has no home
+// to come back to; only a scroll in progress is finished, so its rows lie on the lattice.
+int homeshift() {
+  if (adventure == 0 && gametype == endless) return -scrolling;
+  return sty[1] < stoneoffsety ? stoneoffsety - sty[1] : 0;
 }
 
 // A file changed by an outside hand may hold values no screen expects; bring them back into the
@@ -184,14 +194,10 @@ int saveplayer(int p) {
 
   files::Writer w(playerfile(p));
   for (auto* f : headfields()) w.writeInt((*f)[p]);
-  if (adventure == 1) {
-    // The adventure board is kept in its home position: shifted down by what it scrolled up.
-    int h = sty[1] < stoneoffsety ? stoneoffsety - sty[1] : 0;
-    copystones(p, h, saveaktstone, stloadx, stloady, stloada, stloadpu);
-  }
+  if (adventure == 1) copystones(p, homeshift(), saveaktstone, stloadx, stloady, stloada, stloadpu);
   writeboard(w, p, stloadx, stloady, stloada, &stloadpu);
   if (adventure == 0 && show == game) {
-    copystones(p, 0, saveaktstonesi, stsloadx, stsloady, stsloada, stsloadpu);
+    copystones(p, homeshift(), saveaktstonesi, stsloadx, stsloady, stsloada, stsloadpu);
     for (int j = 1; j <= maxpatts; j++) {
       loadpattx(p, j) = pattx[j];
       loadpatty(p, j) = patty[j];

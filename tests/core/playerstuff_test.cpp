@@ -139,24 +139,39 @@ TEST_F(PlayerTest, AdventureSaveOnAScrolledBoardMarksAndShiftsHome) {
   EXPECT_EQ(storedY(b, 0, 2), 66);
 }
 
-TEST_F(PlayerTest, SingleSaveStoresTheBoardAsItStands) {
-  runningLevel(0);
-  pm::inststone(301, -42, 10, 0);
-  pm::inststone(337, -6, 4, 0);
-  pm::instpatt(373, 102, 3);
-  pm::saveplayer(2);
-  EXPECT_EQ(pm::silevel[2], 3);
-  EXPECT_EQ(pm::sigametype[2], pm::classic2);
-  EXPECT_EQ(pm::siloadpoints[2], 1234);
-  EXPECT_EQ(pm::adload[2], 0);
-  EXPECT_EQ(pm::stsloady(2, 1), -42);
-  EXPECT_EQ(pm::stsloady(2, 2), -6);
-  EXPECT_EQ(pm::loadpattx(2, 1), 373);
-  EXPECT_EQ(pm::loadpatta(2, 1), 3);
-  std::string b = bytes(2);
-  EXPECT_EQ(storedY(b, 1, 2), -6);
-  EXPECT_EQ(pmtest::intAt(b, 16084 + 8), 3);
-  EXPECT_EQ(storedY(b, 0, 2), 0);  // the adventure board is not touched in a single game
+TEST_F(PlayerTest, SingleSaveStoresTheBoardAtHomeAndTheTargetsAsTheyStand) {
+  // Slot 1 is the leftmost anchor; the stack has moved up by 72. An endless stack has no home:
+  // with no scroll running it is stored as it stands.
+  const struct {
+    int gametype;
+    int shift;
+  } games[] = {{pm::classic2, 72}, {pm::puzzles2, 72}, {pm::endless, 0}};
+  for (const auto& g : games) {
+    SCOPED_TRACE(g.gametype);
+    fresh();
+    runningLevel(0);
+    pm::gametype = g.gametype;
+    pm::inststone(301, -42, 10, 0);
+    pm::inststone(337, -6, 4, 0);
+    pm::instpatt(373, 102, 3);
+    pm::saveplayer(2);
+    EXPECT_EQ(pm::silevel[2], 3);
+    EXPECT_EQ(pm::sigametype[2], g.gametype);
+    EXPECT_EQ(pm::siloadpoints[2], 1234);
+    EXPECT_EQ(pm::siscroll[2], 0);
+    EXPECT_EQ(pm::adload[2], 0);
+    EXPECT_EQ(pm::stsloady(2, 1), -42 + g.shift);
+    EXPECT_EQ(pm::stsloady(2, 2), -6 + g.shift);
+    EXPECT_EQ(pm::sty[2], -6);  // the live board is not moved
+    EXPECT_EQ(pm::loadpattx(2, 1), 373);
+    EXPECT_EQ(pm::loadpatty(2, 1), 102);
+    EXPECT_EQ(pm::loadpatta(2, 1), 3);
+    std::string b = bytes(2);
+    EXPECT_EQ(storedY(b, 1, 2), -6 + g.shift);
+    EXPECT_EQ(pmtest::intAt(b, 16084 + 4), 102);
+    EXPECT_EQ(pmtest::intAt(b, 16084 + 8), 3);
+    EXPECT_EQ(storedY(b, 0, 2), 0);  // the adventure board is not touched in a single game
+  }
 }
 
 TEST_F(PlayerTest, SaveDuringWinOrLoseRefreshesTheBoardButSetsNoMark) {

@@ -9,6 +9,7 @@
 
 #include "boardkit.h"
 #include "gameplay/storypanel.h"
+#include "core/pellomira.h"
 #include "support/datafolder.h"
 
 namespace {
@@ -380,6 +381,88 @@ TEST_F(Setup, SingleClassicAndEndlessConsumeTheirMark) {
     EXPECT_EQ(points, 40);
     EXPECT_EQ(silevel[1], 0);
   }
+}
+
+// ---- saving a board that has moved and resuming it ----
+
+struct MovedBoard {
+  const char* name;
+  int adventure, gametype;
+};
+
+// A board whose stack has moved up by a double row (a stone rests at 570 under a column),
+// saved while the level runs and set up again: the resumed stack stands at home, as if it had
+// never moved, and moves up again once the board rests.
+TEST_F(Setup, ABoardSavedWhileMovedUpResumesAtHome) {
+  const MovedBoard boards[] = {
+      {"adventure", 1, 1}, {"single classic", 0, classic2}, {"single puzzles", 0, puzzles3}};
+  for (const auto& b : boards) {
+    SCOPED_TRACE(b.name);
+    resetglobals();
+    Fixture::SetUp();
+    adventure = b.adventure;
+    gametype = b.gametype;
+    level = 4;
+    writelevel(adventure, gametype, level, emptycells());
+    anchors();
+    for (int y = 102; y <= 534; y += 72) put(589, y, 2 + (y / 72) % 2);
+    put(625, 570, 5);
+    const bool puzzles = b.gametype >= puzzles1;
+    if (puzzles) instpatt(661, 606, 4);
+    int home[11];
+    for (int i = 1; i <= 10; ++i) home[i] = sty[i];
+    run(24);
+    ASSERT_EQ(realoffsety, -42);
+    ASSERT_EQ(sty[1], -42);
+
+    show = game;
+    userpath = data_.root() + "/";
+    saveplayer(1);
+    resetglobals();
+    Fixture::SetUp();
+    adventure = b.adventure;
+    gametype = b.gametype;
+    level = 4;
+    userpath = data_.root() + "/";
+    loadplayers(0);
+    puzzles ? preparelevelpuzzles() : preparelevelpellclassic();
+
+    EXPECT_EQ(realoffsety, 30);
+    EXPECT_EQ(scrolling, 0);
+    for (int i = 1; i <= 10; ++i) EXPECT_EQ(sty[i], home[i]) << "slot " << i;
+    if (puzzles) {
+      EXPECT_EQ(patty[1], 606);
+    }
+    rechnestones();
+    EXPECT_EQ(scrolling, 69);
+  }
+}
+
+TEST_F(Setup, AnEndlessBoardSavedInTheMiddleOfADescentResumesOnTheLattice) {
+  gametype = endless;
+  level = 2;
+  writelevel(0, endless, level, emptycells());
+  for (int n = 0; n < 10; ++n) put(301 + 72 * n, -42, stanchor);
+  for (int n = 0; n < 9; ++n) put(337 + 72 * n, -78, stanchor);
+  put(337, -6, 1);
+  run(11);  // 33 px of the 72 px descent
+  ASSERT_EQ(scrolling, -39);
+
+  show = game;
+  userpath = data_.root() + "/";
+  saveplayer(1);
+  resetglobals();
+  Fixture::SetUp();
+  gametype = endless;
+  level = 2;
+  userpath = data_.root() + "/";
+  loadplayers(0);
+  preparelevelpellendless();
+
+  EXPECT_EQ(stones(), 20);
+  for (int i = 1; i <= 20; ++i) EXPECT_EQ((sty[i] - 30) % 36, 0) << "slot " << i << " at y " << sty[i];
+  EXPECT_EQ(sty[1], 30);  // the descent is finished
+  EXPECT_EQ(sty[20], 66);
 }
 
 }  // namespace
