@@ -33,6 +33,8 @@ struct ChannelData {
   Voice state = Voice::empty;
   float volume = 1;
   float pan = 0;
+  Sound id = 0;
+  bool started = false;
 };
 
 std::mutex lock;
@@ -42,6 +44,15 @@ Sound nextSound = 1;
 Channel nextChannel = 1;
 SDL_AudioDeviceID device = 0;
 bool weInitialisedAudio = false;
+bool nullBackend = false;
+// Null backend: every channel started, in order, with its sound, volume and pan kept up to date.
+std::vector<std::pair<Channel, Played>> record;
+
+Played* recorded(Channel c) {
+  for (auto it = record.rbegin(); it != record.rend(); ++it)
+    if (it->first == c) return &it->second;
+  return nullptr;
+}
 
 // The game takes a new channel for every effect and never gives one back. Channels that can
 // never sound again are forgotten when too many pile up; a forgotten channel reads as stopped.
@@ -62,9 +73,12 @@ ChannelData* find(Channel c) {
   return it == channels.end() ? nullptr : &it->second;
 }
 
+// The null backend is a test's choice for itself: every fresh start decodes sounds again.
 void resetAudio() {
   std::lock_guard<std::mutex> guard(lock);
   channels.clear();
+  record.clear();
+  nullBackend = false;
 }
 PM_REGISTER_RESET(resetAudio);
 
@@ -85,9 +99,21 @@ bool openDevice() {
   return true;
 }
 
+void closeDevice() {
+  if (device != 0) SDL_CloseAudioDevice(device);
+  device = 0;
+  if (weInitialisedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  weInitialisedAudio = false;
+}
+
 }  // namespace
 
-void init() {
+void init(Backend backend) {
+  nullBackend = backend == Backend::null;
+  if (nullBackend) {
+    closeDevice();
+    return;
+  }
   if (device != 0) return;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) weInitialisedAudio = true;
@@ -103,18 +129,17 @@ void init() {
 }
 
 void shutdown() {
-  if (device != 0) SDL_CloseAudioDevice(device);
-  device = 0;
-  if (weInitialisedAudio) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  weInitialisedAudio = false;
+  closeDevice();
+  nullBackend = false;
   std::lock_guard<std::mutex> guard(lock);
   channels.clear();
   sounds.clear();
+  record.clear();
 }
 
 Sound loadSound(const std::string& path, bool loop) {
   auto data = std::make_shared<SoundData>();
-  if (!detail::decodeSoundFile(files::resolve(path), data->frames)) return 0;
+  if (!nullBackend && !detail::decodeSoundFile(files::resolve(path), data->frames)) return 0;
   data->loop = loop;
   std::lock_guard<std::mutex> guard(lock);
   Sound s = nextSound++;
@@ -155,6 +180,7 @@ Channel cueSound(Sound s) {
   Channel c = nextChannel++;
   ChannelData& ch = channels[c];
   ch.sound = it->second;
+  ch.id = s;
   ch.state = Voice::paused;
   return c;
 }
@@ -162,7 +188,10 @@ Channel cueSound(Sound s) {
 void playChannel(Channel c) {
   std::lock_guard<std::mutex> guard(lock);
   ChannelData* ch = find(c);
-  if (ch && ch->state == Voice::paused) ch->state = Voice::playing;
+  if (!ch || ch->state != Voice::paused) return;
+  ch->state = Voice::playing;
+  if (nullBackend && !ch->started) record.push_back({c, {ch->id, ch->volume, ch->pan}});
+  ch->started = true;
 }
 
 void pauseChannel(Channel c) {
@@ -189,11 +218,13 @@ void stopChannel(Channel c) {
 void setChannelVolume(Channel c, float volume) {
   std::lock_guard<std::mutex> guard(lock);
   if (ChannelData* ch = find(c)) ch->volume = volume;
+  if (Played* p = recorded(c)) p->volume = volume;
 }
 
 void setChannelPan(Channel c, float pan) {
   std::lock_guard<std::mutex> guard(lock);
   if (ChannelData* ch = find(c)) ch->pan = pan;
+  if (Played* p = recorded(c)) p->pan = pan;
 }
 
 bool channelPlaying(Channel c) {
@@ -218,6 +249,13 @@ float channelPan(Channel c) {
   std::lock_guard<std::mutex> guard(lock);
   ChannelData* ch = find(c);
   return ch ? ch->pan : 0;
+}
+
+std::vector<Played> played() {
+  std::lock_guard<std::mutex> guard(lock);
+  std::vector<Played> list;
+  for (const auto& r : record) list.push_back(r.second);
+  return list;
 }
 
 void mix(int16_t* out, int frames) {

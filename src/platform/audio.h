@@ -3,6 +3,7 @@
 // RIFF WAVE PCM). A channel plays one sound; the game may drop a channel and its sound plays on.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace pm::audio {
 
@@ -11,12 +12,17 @@ using Channel = int;  // 0 = no channel
 
 constexpr int sampleRate = 44100;
 
+// The device backend mixes for the sound card; the null backend, for logic tests, opens no
+// device, loads no file and records every sound it is asked to play.
+enum class Backend { device, null };
+
 // Opens the audio device; without one, falls back to SDL's dummy driver, and without that
-// runs silently. Never fails.
-void init();
+// runs silently. Never fails. Backend::null closes the device instead.
+void init(Backend backend = Backend::device);
 void shutdown();
 
-Sound loadSound(const std::string& path, bool loop);  // 0 when missing or undecodable
+// 0 when missing or undecodable; on the null backend every path gives a silent sound.
+Sound loadSound(const std::string& path, bool loop);
 void freeSound(Sound& s);
 bool valid(Sound s);
 // Length in sample frames.
@@ -37,6 +43,15 @@ bool channelPlaying(Channel c);
 bool channelPaused(Channel c);
 float channelVolume(Channel c);
 float channelPan(Channel c);
+
+// A sound that started playing on the null backend, with the volume and pan its channel has now.
+struct Played {
+  Sound sound;
+  float volume;
+  float pan;
+};
+// Every sound started on the null backend since the last reset, in order.
+std::vector<Played> played();
 
 // Mixes the next `frames` stereo frames into out (interleaved L R). The device callback calls
 // it; tests call it directly.

@@ -281,6 +281,35 @@ TEST_F(AudioTest, OggVorbisDecodes) {
   freeSound(s);
 }
 
+TEST_F(AudioTest, NullBackendLoadsEveryNameSilentlyAndRecordsWhatStarts) {
+  init(Backend::null);
+  Sound a = loadSound(dir + "/none.ogg", false);
+  Sound b = loadSound(dir + "/beep.wav", false);
+  ASSERT_TRUE(valid(a));
+  EXPECT_EQ(soundLength(b), 0);  // nothing is decoded
+  Channel cued = cueSound(a);
+  Channel c = cueSound(b);
+  playChannel(c);
+  setChannelVolume(c, 0.5f);
+  setChannelPan(c, -0.25f);
+  playChannel(cued);
+  pauseChannel(cued);
+  playChannel(cued);  // a resume is no new sound
+  const std::vector<Played> list = played();
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].sound, b);
+  EXPECT_EQ(list[0].volume, 0.5f);
+  EXPECT_EQ(list[0].pan, -0.25f);
+  EXPECT_EQ(list[1].sound, a);
+  EXPECT_EQ(list[1].pan, 0.0f);
+  // A fresh start forgets the record and decodes files again.
+  pm::resetglobals();
+  EXPECT_TRUE(played().empty());
+  EXPECT_EQ(loadSound(dir + "/none.ogg", false), 0);
+  freeSound(a);
+  freeSound(b);
+}
+
 // Under the test environment's dummy driver the device pulls the mix in real time.
 TEST_F(AudioTest, DeviceDrivesTheMixer) {
   init();
