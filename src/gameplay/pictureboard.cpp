@@ -38,7 +38,8 @@ void launchTiles() {
 }
 
 void starRain() {
-  if (winrun % 40 == 0) PlayS(soundglitter, 512);
+  // winrun stands still while paused: a paused frame must not play the glitter again.
+  if (winrun % 40 == 0 && pause == -1) PlayS(soundglitter, 512);
   auto star = [](int x, int y) { insteff(static_cast<float>(x), static_cast<float>(y), 4000 + rnd::Rand(1, 9), 0, 0); };
   for (int j = 1; j <= 10; ++j) {
     if (rnd::Rand(1, j / 2 + 1) == 1) star(rnd::Rand(0, 1024), 2 * j);
