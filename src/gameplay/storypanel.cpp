@@ -100,14 +100,17 @@ void drawCard() {
   else upgradeOffer();
 }
 
+// Like winrun, the panel's fades stand still while the game is paused.
+bool running() { return pause == -1; }
+
 void showPanel() {
-  gfx::setAlpha(static_cast<float>((winrun - 700) * 0.05));
-  if (storryout >= 1 && storryout <= 19) {
+  if (running() && storryout >= 1 && storryout <= 19) {
     storryout += 1;
     musiklaut = (20 - storryout) * 14;
     if (storryout == 20) storry = 999;
-    gfx::setAlpha(static_cast<float>((19 - storryout) * 0.05));
   }
+  const int step = storryout > 0 ? 19 - storryout : winrun - 700;
+  gfx::setAlpha(static_cast<float>(step * 0.05));
   gfx::drawImage(ddstoryborder, 512, 384);
   drawCard();
   if (butt(110, 719, brg, 1) == 3 && storryout == 0) storryout = 1;
@@ -142,7 +145,7 @@ void advance() {
 int runstorypanel() {
   if (winrun == 700) storry = 1;
   if (storry > 0) showPanel();
-  if (storry == 999 && fade == 1) advance();
+  if (storry == 999 && fade == 1 && running()) advance();
   return 0;
 }
 

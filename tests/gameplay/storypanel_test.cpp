@@ -135,6 +135,30 @@ TEST_F(StoryPanelTest, ContinueClosesThePanelThenGrantsTheOffer) {
   EXPECT_EQ(fadeshow, adventuremap);
 }
 
+TEST_F(StoryPanelTest, NothingOfThePanelMovesWhilePaused) {
+  level = 10;
+  winrun = 720;
+  storry = 1;
+  storryout = 5;
+  musiklaut = 210;
+  pm::pause = 1;
+  for (int n = 0; n < 30; ++n) runstorypanel();
+  EXPECT_EQ(storryout, 5);
+  EXPECT_EQ(musiklaut, 210);
+  EXPECT_NEAR(pmtest::drawsOf(ddstoryborder).back().a, 14 * 0.05f, 1e-6);  // still fading out
+
+  // A panel that is done waits for the pause to end before the adventure advances.
+  storryout = 20;
+  storry = 999;
+  for (int n = 0; n < 5; ++n) runstorypanel();
+  EXPECT_EQ(level, 10);
+  EXPECT_EQ(fade, 1);
+  pm::pause = -1;
+  runstorypanel();
+  EXPECT_EQ(level, 11);
+  EXPECT_EQ(fadeshow, adventuremap);
+}
+
 TEST_F(StoryPanelTest, Level120LeadsToTheStoryOutro) {
   level = 120;
   winrun = 720;
