@@ -65,18 +65,22 @@ void bringintorange() {
   if (sprache != deutsch && sprache != english) sprache = english;
 }
 
+// One line of an existing file. An empty line reads as 0, and so does a missing last line
+// (nothing uses that value); other missing lines and a line without a number keep the default.
+int readvalue(files::Reader& r, const Line& l, bool last) {
+  if (r.eof()) return last ? 0 : l.fallback;
+  const std::string text = r.readLine();
+  if (text.empty()) return 0;
+  return holdsnumber(text) ? files::textToInt(text) : l.fallback;
+}
+
 }  // namespace
 
 int loadsettings() {
   files::Reader r(settingsfile());
-  for (const Line& l : lines()) {
-    if (r.eof()) {
-      *l.value = l.fallback;
-      continue;
-    }
-    std::string text = r.readLine();
-    *l.value = holdsnumber(text) ? files::textToInt(text) : l.fallback;
-  }
+  const auto all = lines();
+  for (size_t n = 0; n < all.size(); ++n)
+    *all[n].value = r.ok() ? readvalue(r, all[n], n + 1 == all.size()) : all[n].fallback;
   bringintorange();
   musiklaut = musiklautsoll;
   return 0;

@@ -76,10 +76,13 @@ const SettingsCase settingsCases[] = {
     {"letters_after_digits", "0\n7abc\n100\n3\n1\n2\n", 0, 7, 100, 3, 1, 2},
     {"hex_and_binary", "%0\n$B4\n%1010\n$F\n0\n$10\n", 0, 180, 10, 15, 0, 16},
     {"missing_file", nullptr, 1, 180, 160, -1, 0, 5},
-    {"empty_file", "", 1, 180, 160, -1, 0, 5},
-    {"short_file_keeps_its_lines", "0\r\n90\r\n", 0, 90, 160, -1, 0, 5},
-    {"lines_without_numbers_take_defaults", "x\n\n-\nabc\n?\n\n", 1, 180, 160, -1, 0, 5},
-    {"garbled_bytes", "\x01\xff\x80\n\x00\x00", 1, 180, 160, -1, 0, 5},
+    // A line missing at the end reads as empty: 0 for the sixth, the default for the others.
+    {"empty_file", "", 1, 180, 160, -1, 0, 0},
+    {"short_file_keeps_its_lines", "0\r\n90\r\n", 0, 90, 160, -1, 0, 0},
+    {"missing_sixth_line_reads_as_zero", "0\r\n200\r\n100\r\n3\r\n1\r\n", 0, 200, 100, 3, 1, 0},
+    {"empty_lines_read_as_zero", "\r\n\n\r\n\n\r\n\r\n", 0, 0, 0, -1, 0, 0},
+    {"lines_without_numbers_take_defaults", "x\n-\n-\nabc\n?\n \n", 1, 180, 160, -1, 0, 5},
+    {"garbled_bytes", "\x01\xff\x80\n\x00\x00", 1, 180, 160, -1, 0, 0},
     {"out_of_range_brought_in", "2\n300\n-5\n16\n7\n99\n", 1, 280, 0, -1, 0, 99},
     {"player_slot_zero_is_none", "1\n180\n160\n0\n0\n5\n", 1, 180, 160, -1, 0, 5},
     {"player_below_none", "1\n180\n160\n-2\n0\n5\n", 1, 180, 160, -1, 0, 5},
@@ -101,7 +104,7 @@ TEST_F(SettingsTest, NulByteEndsALine) {
 }
 
 TEST_F(SettingsTest, GarbledFileIsRewrittenWholeByTheNextSave) {
-  pmtest::writeBytes(file(), "zz\n");
+  pmtest::writeBytes(file(), "zz\n-\n?\n\x01\nq\nz\n");
   pm::loadsettings();
   pm::savesettings(0);
   EXPECT_EQ(pmtest::readBytes(file()), "1\r\n180\r\n160\r\n-1\r\n0\r\n5\r\n");
