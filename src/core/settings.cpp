@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <string>
-#include <string_view>
 
 #include "core/globals.h"
 #include "core/pellomira.h"
@@ -38,24 +36,6 @@ std::array<Line, 6> lines() {
 
 std::string settingsfile() { return userpath + "settings.txt"; }
 
-bool isdigitin(char c, int base) {
-  if (base == 2) return c == '0' || c == '1';
-  if (base == 16) return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-  return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// True when the line holds a number as textToInt reads it (blanks, sign, then digits), so that a
-// line without one can take its default instead of 0.
-bool holdsnumber(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) i++;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) i++;
-  int base = 10;
-  if (i < s.size() && s[i] == '%') base = 2, i++;
-  else if (i < s.size() && s[i] == '$') base = 16, i++;
-  return i < s.size() && isdigitin(s[i], base);
-}
-
 // Values the rest of the game could not use are brought back to their defaults or limits.
 void bringintorange() {
   if (fullscreen != 0 && fullscreen != 1) fullscreen = 1;
@@ -71,7 +51,7 @@ int readvalue(files::Reader& r, const Line& l, bool last) {
   if (r.eof()) return last ? 0 : l.fallback;
   const std::string text = r.readLine();
   if (text.empty()) return 0;
-  return holdsnumber(text) ? files::textToInt(text) : l.fallback;
+  return files::textToNumber(text).value_or(l.fallback);
 }
 
 }  // namespace

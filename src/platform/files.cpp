@@ -36,7 +36,7 @@ int digitValue(char c) {
 
 }  // namespace
 
-int textToInt(std::string_view text) {
+std::optional<int> textToNumber(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && isBlank(text[i])) ++i;
   bool negative = false;
@@ -54,14 +54,18 @@ int textToInt(std::string_view text) {
   }
   // Unsigned arithmetic: an overlong number wraps like a 32-bit register instead of being UB.
   uint32_t value = 0;
+  const size_t first = i;
   for (; i < text.size(); ++i) {
     int d = digitValue(text[i]);
     if (d >= static_cast<int>(base)) break;
     value = value * base + static_cast<uint32_t>(d);
   }
+  if (i == first) return std::nullopt;
   if (negative) value = 0u - value;
   return static_cast<int32_t>(value);
 }
+
+int textToInt(std::string_view text) { return textToNumber(text).value_or(0); }
 
 // ---------------------------------------------------------------- Reader
 

@@ -3,6 +3,7 @@
 // and data paths that resolve without regard to letter case.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace pm::files {
 // other character; "%" before base-2 digits and "$" before base-16 digits select those bases.
 // No digits gives 0.
 int textToInt(std::string_view text);
+// The same, but nothing when the text holds no digits where the number would start.
+std::optional<int> textToNumber(std::string_view text);
 
 // Every path may use '\\' or '/' as separator. Reading functions resolve the path first (see
 // resolve()), so data files are found whatever their letter case.

@@ -52,6 +52,13 @@ TEST(TextToInt, Table) {
   for (const Case& c : cases) EXPECT_EQ(textToInt(c.text), c.value) << '"' << c.text << '"';
 }
 
+TEST(TextToNumber, NothingWithoutDigitsElseWhatTextToIntReads) {
+  for (const char* none : {"", "abc", "-", "%", "$g", "%2", " - 5", "\x01"})
+    EXPECT_FALSE(textToNumber(none).has_value()) << '"' << none << '"';
+  for (const char* some : {"0", "-0", " 12abc", "%1", "$f", "-2147483648"})
+    EXPECT_EQ(textToNumber(some), textToInt(some)) << '"' << some << '"';
+}
+
 TEST_F(FilesTest, IntsAreLittleEndianAndRoundTrip) {
   const int32_t values[] = {0, 1, -1, 0x12345678, INT_MAX, INT_MIN, 280};
   std::string path = dir + "/ints.bin";
