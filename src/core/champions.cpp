@@ -85,9 +85,9 @@ struct Table {
   }
 };
 
-Table<16> singletable() { return {"singlechampions.ppp", champranks, singlescore, nullptr, singlechamp}; }
-Table<36> leveltable() { return {"singlelevelchampions.ppp", levelentries, singlelevelscore, nullptr, singlelevelchamp}; }
-Table<16> adtable() { return {"adchampions.ppp", champranks, adscore, &adchlevel, adchamp}; }
+Table<16> singletable() { return {championsnames[0], champranks, singlescore, nullptr, singlechamp}; }
+Table<36> leveltable() { return {championsnames[1], levelentries, singlelevelscore, nullptr, singlelevelchamp}; }
+Table<16> adtable() { return {championsnames[2], champranks, adscore, &adchlevel, adchamp}; }
 
 }  // namespace
 

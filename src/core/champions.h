@@ -8,6 +8,9 @@ namespace pm {
 
 constexpr int champranks = 15;
 constexpr int levelentries = 35;
+// The files of the single, per-level and adventure tables, in the user data folder.
+inline constexpr const char* championsnames[3] = {"singlechampions.ppp", "singlelevelchampions.ppp",
+                                                  "adchampions.ppp"};
 
 extern Arr<std::string, 16> adchamp;  // adventure table, ranks 1..15
 extern Arr<int, 16> adscore;

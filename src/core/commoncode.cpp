@@ -6,10 +6,10 @@
 
 namespace pm {
 
-int ccCreateMutex(const std::string& name) {
+int ccCreateMutex(const std::string& lockfile) {
   // A second copy ends before it has opened or written anything, so there is nothing to close;
   // _Exit also keeps any exit handler from touching a file.
-  if (!os::takeInstanceLock(name)) std::_Exit(0);
+  if (!os::takeInstanceLock(lockfile)) std::_Exit(0);
   return 0;
 }
 

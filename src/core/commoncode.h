@@ -8,9 +8,10 @@ constexpr int ERROR_ALREADY_EXISTS = 183;
 constexpr int CSIDL_APPDATA = 26;
 constexpr int SW_MINIMIZE = 6;
 
-// Takes the named single-instance lock; when another process holds it, the program ends at
-// once, silently, as at a normal end.
-int ccCreateMutex(const std::string& name);
+// Takes the single-instance lock held on the given lock file (in the user data folder, so two
+// copies sharing that folder can never run together and no other user can take it); when
+// another process holds it, the program ends at once, silently, as at a normal end.
+int ccCreateMutex(const std::string& lockfile);
 // The shell folder's path with a trailing separator, or "" (only CSIDL_APPDATA is known).
 std::string ccGetSpecialFolder(int folder_id);
 int ccEnableMinimize(int window);

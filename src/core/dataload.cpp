@@ -1,16 +1,13 @@
 #include "core/dataload.h"
 
-#include <cstdlib>
-
 #include "platform/files.h"
 #include "platform/os.h"
 
 namespace pm {
 
 void datafilefailed(const std::string& path) {
-  os::fatalMessage("Pellomira cannot go on: the data file \"" + path +
-                   "\" is missing or unreadable. Please reinstall the game.");
-  std::exit(1);
+  os::fatalExit("Pellomira cannot go on: the data file \"" + path +
+                "\" is missing or unreadable. Please reinstall the game.");
 }
 
 std::string datapath(const std::string& path) { return files::resolve(path); }

@@ -1,5 +1,6 @@
 #include "core/fonter.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/dataload.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int cellsperrow = 29;
 constexpr int glyphrows = 17;  // font numbers 0..16 have a row in the glyph tables
+constexpr int maxglyphwidth = 1024;
 
 void resetFonter() {
   letterx1.clear();
@@ -91,7 +93,7 @@ void cliprect(int f, int code, int& w, int& h) {
 int initfont(int nr, int dx, int dy) {
   const char* file = descriptionfile(nr);
   if (!file) return 0;
-  files::Reader in(datapath(file));
+  files::Reader in(datapath(file), files::textLimit);
   if (!in.ok()) datafilefailed(file);
 
   int c = 0, r = 0;
@@ -105,7 +107,10 @@ int initfont(int nr, int dx, int dy) {
     if (line.empty()) continue;  // no glyph character: the line only takes its cell
     const int i = static_cast<unsigned char>(line[0]);
     letterx1(nr, i) = dx * (c - 1);
-    letterw(nr, i) = files::textToInt(std::string_view(line).substr(1));
+    // No glyph moves the pen further than the screen is wide; beyond that the sums of widths
+    // and the clip rectangles would overflow.
+    letterw(nr, i) = std::clamp(files::textToInt(std::string_view(line).substr(1)), -maxglyphwidth,
+                                maxglyphwidth);
     lettery1(nr, i) = dy * r;
     letterh(nr, i) = dy;
     if (nr == 6) letterw(nr, i) = letterw(nr, i) + 2;

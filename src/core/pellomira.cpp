@@ -1,5 +1,8 @@
 #include "core/pellomira.h"
 
+#include <string>
+#include <vector>
+
 #include "core/champions.h"
 #include "core/commoncode.h"
 #include "core/constants.h"
@@ -9,6 +12,7 @@
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
+#include "frontend/popup.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/os.h"
@@ -45,6 +49,22 @@ void afteropen() {
 
 }  // namespace
 
+namespace {
+
+// Every file the game keeps in the user data folder.
+std::vector<std::string> userfiles() {
+  std::vector<std::string> names{settingsname};
+  for (int p = 1; p <= maxplayers; ++p) names.push_back(playerfilename(p));
+  for (const char* c : championsnames) names.push_back(c);
+  return names;
+}
+
+void takelock(const StartOptions& options, const std::string& folder) {
+  if (!options.lockName.empty()) ccCreateMutex(folder + options.lockName + ".lock");
+}
+
+}  // namespace
+
 int startup(const StartOptions& options) {
   std::string folder = options.programFolder.empty() ? files::programFolder() : options.programFolder;
   if (folder.back() != '/') folder += '/';
@@ -52,29 +72,35 @@ int startup(const StartOptions& options) {
   files::forgetIndex();
   gfx::init(options.backend);
   gfx::setCaption(caption);
-  if (!options.lockName.empty()) ccCreateMutex(options.lockName);
+
+  // The single-instance lock lives in the user data folder itself, so it is found first. A
+  // second copy ends at the lock, before it has opened or written anything.
+  std::string appdata = ccGetSpecialFolder(CSIDL_APPDATA);
+  if (appdata.empty()) {
+    os::fatalExit(
+        "Pellomira cannot tell where to keep your players and settings: HOME is not set and "
+        "your account has no home folder. Set HOME (or XDG_DATA_HOME) and start the game again.");
+  }
+  const std::string user = appdata + userfoldername;
+  const bool firststart = !files::folderExists(user);
+  if (!firststart) takelock(options, user);
 
   // The game cannot run without its data; say where it looked instead of failing later.
-  if (!files::folderExists(files::resolve("dataEN"))) {
-    os::fatalMessage("The game's data folder is missing:\n" + folder + "dataEN/");
-    return 1;
+  if (!files::folderExists(files::resolve("dataEN")))
+    os::fatalExit("The game's data folder is missing:\n" + folder + "dataEN/");
+  if (firststart) {
+    if (!files::createFolder(user)) os::fatalExit("The user data folder cannot be created:\n" + user);
+    takelock(options, user);
   }
+  // Saves cut short by a kill leave their temporary files; no other copy runs to own them now.
+  files::removeStaleTemporaries(user, userfiles());
+
   audio::init();
   resetglobals();
-
-  virginizer = 0;
-  userpath = ccGetSpecialFolder(CSIDL_APPDATA);
-  if (!files::folderExists(userpath + userfoldername)) {
-    if (!files::createFolder(userpath + userfoldername)) {
-      os::fatalMessage("The user data folder cannot be created:\n" + userpath + userfoldername);
-      return 1;
-    }
-    virginizer = 1;
-  }
-  userpath += userfoldername;
+  virginizer = firststart ? 1 : 0;
+  userpath = user;
 
   instmain();
-  if (!gfx::displayOpen()) return 1;
   sprache = english;
   return -1;
 }
@@ -88,7 +114,7 @@ int instmain() {
   pause = -1;
   frame = 0;
   mouseok = 0;
-  rnd::seed(timer::millisecs());
+  rnd::seed(timer::systemNanos());
   instgraphic();
   schriftentod();
   fadecolor = 0;
@@ -98,10 +124,7 @@ int instmain() {
 }
 
 int instgraphic() {
-  if (!gfx::openDisplay(fullscreen == 1)) {
-    os::fatalMessage("The 1024 x 768 display cannot be opened.");
-    return 0;
-  }
+  if (!gfx::openDisplay(fullscreen == 1)) os::fatalExit("The 1024 x 768 display cannot be opened.");
   afteropen();
   return 0;
 }
@@ -122,18 +145,25 @@ int runframe() {
   return 0;
 }
 
-int gamemain() {
-  int rc = startup({});
-  if (rc >= 0) return rc;
+int runloop() {
   timer::Pacer frametimer(40);
   do {
     runframe();
     frametimer.wait();
-  } while (close != 1);
+  } while (close != 1 && os::quitSignal() == 0);
+  // Ended from outside (a logout, Ctrl-C, kill): keep what the quit dialog would have kept.
+  if (close != 1) quitsaves();
   audio::stopChannel(soundchannel);
   audio::shutdown();
   gfx::shutdown();
   return 0;
+}
+
+int gamemain() {
+  os::watchQuitSignals();
+  int rc = startup({});
+  if (rc >= 0) return rc;
+  return runloop();
 }
 
 }  // namespace pm

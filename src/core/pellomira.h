@@ -25,12 +25,13 @@ inline const std::string caption = "Pellomira - The silent shore";
 struct StartOptions {
   std::string programFolder;  // "" = the folder of the running program
   gfx::Backend backend = gfx::Backend::window;
-  std::string lockName = "PMVRT";  // "" = take no single-instance lock
+  std::string lockName = "PMVRT";  // "" = take no single-instance lock; else its file is
+                                   // this name + ".lock" in the user data folder
 };
 
-// Start-up up to the first logo screen. Returns -1 when the frame loop should run, else the
-// process exit code (1 when the data folder is missing or the display cannot be opened). A
-// second copy of the program ends inside, silently.
+// Start-up up to the first logo screen. Returns -1: the frame loop may run. A second copy of
+// the program ends inside, silently (exit 0); a start that cannot go on (no home folder, no data
+// folder, no display) ends inside with a message (exit 1).
 int startup(const StartOptions& options);
 // Reads (on the first start: first writes) the user files, opens the display, loads the
 // start-up images and enters the first logo screen.
@@ -41,6 +42,9 @@ int instgraphic();
 int togglefullscreen();
 // One pass of the frame loop without the wait for the tick: clear, input, dispatcher, present.
 int runframe();
+// The 40 Hz frame loop until the quit flag is set or a quit signal arrives (then with the saves
+// of the quit dialog), and the orderly end; returns the exit code 0.
+int runloop();
 // Runs the whole program; returns the process exit code.
 int gamemain();
 

@@ -32,6 +32,16 @@ namespace {
 
 constexpr int maxname = 12;
 constexpr int pucolumns = 7;  // power-up columns stored in the file
+// Far above any total a player can reach, and low enough that a level's points added to it
+// (or it to another total) stay inside an int.
+constexpr int maxpoints = 999999999;
+// Saved stones and target cells lie on or near the 1024 x 768 screen; any coordinate within
+// this bound keeps every distance and sum of the board rules inside an int.
+constexpr int maxcoordinate = 10000;
+// A board scrolls by at most one row (72 px) in steps of 3 until it reaches 0.
+constexpr int maxscroll = 72;
+
+int scrollinrange(int v) { return std::clamp(v, -maxscroll, maxscroll) / 3 * 3; }
 
 // The 21 integers at the head of a player file, in file order.
 std::array<Arr<int, playerslots>*, 21> headfields() {
@@ -108,7 +118,15 @@ void bringintorange(int s) {
   if (playerhelp[s] != 1 && playerhelp[s] != -1) playerhelp[s] = 1;
   if (playerset[s] < 1 || playerset[s] > 4) playerset[s] = 1;
   playerarrowrun[s] = std::clamp(playerarrowrun[s], 0, 4000);
+  playertrials[s] = std::clamp(playertrials[s], 0, 3);
+  for (auto* total : {&playerpoints, &playersinglepoints, &adloadpoints, &siloadpoints, &playerendlessrun,
+                      &playerfinished})
+    (*total)[s] = std::clamp((*total)[s], 0, maxpoints);
+  adscroll[s] = scrollinrange(adscroll[s]);
+  siscroll[s] = scrollinrange(siscroll[s]);
   for (int k = 1; k <= pucolumns; k++) playerpusoll(s, k) = k <= 5 ? std::clamp(playerpusoll(s, k), 0, 50) : 0;
+  for (auto* c : {&stloadx, &stloady, &stsloadx, &stsloady, &loadpattx, &loadpatty})
+    for (int j = 1; j <= maxstones; j++) (*c)(s, j) = std::clamp((*c)(s, j), -maxcoordinate, maxcoordinate);
   for (int j = 1; j <= maxstones; j++) {
     if (stloada(s, j) < 0 || stloada(s, j) > 10) stloada(s, j) = 0;
     if (stsloada(s, j) < 0 || stsloada(s, j) > 10) stsloada(s, j) = 0;
@@ -116,7 +134,6 @@ void bringintorange(int s) {
     if (stsloadpu(s, j) < 0 || stsloadpu(s, j) > 5) stsloadpu(s, j) = 0;
     if (loadpatta(s, j) < 0 || loadpatta(s, j) > 10) loadpatta(s, j) = 0;
   }
-  if (player[s].size() > maxname) player[s].resize(maxname);
 }
 
 // Reads slot s's file; a missing, short or garbled file gives the slot's defaults.
@@ -136,7 +153,7 @@ void readplayer(int s) {
     deleteplayer(s);
     return;
   }
-  player[s] = trimname(name);
+  player[s] = savedname(name);
   bringintorange(s);
 }
 
@@ -156,7 +173,8 @@ static void resetPlayerstuff() {
 }
 PM_REGISTER_RESET(resetPlayerstuff);
 
-std::string playerfile(int p) { return userpath + "players" + std::to_string(p) + ".ppp"; }
+std::string playerfilename(int p) { return "players" + std::to_string(p) + ".ppp"; }
+std::string playerfile(int p) { return userpath + playerfilename(p); }
 
 std::string trimname(const std::string& name) {
   auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
@@ -164,6 +182,17 @@ std::string trimname(const std::string& name) {
   while (b < e && blank(name[b])) b++;
   while (e > b && blank(name[e - 1])) e--;
   return name.substr(b, e - b);
+}
+
+std::string savedname(const std::string& name) {
+  std::string kept;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 32 && u != 127) kept += c;
+  }
+  kept = trimname(kept);
+  if (kept.size() > maxname) kept = trimname(kept.substr(0, maxname));
+  return kept;
 }
 
 int loadplayers(int how) {
@@ -207,7 +236,7 @@ int saveplayer(int p) {
   writeboard(w, p, stsloadx, stsloady, stsloada, &stsloadpu);
   writeboard(w, p, loadpattx, loadpatty, loadpatta, nullptr);
   for (int k = 1; k <= pucolumns; k++) w.writeInt(playerpusoll(p, k));
-  std::string name = trimname(player[p]);
+  std::string name = savedname(player[p]);
   w.writeInt(static_cast<int>(name.size()));
   for (char c : name) w.writeByte(static_cast<unsigned char>(c));
   w.commit();

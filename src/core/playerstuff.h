@@ -60,7 +60,13 @@ int emptysingleboard(int p);
 
 // The player file of slot p: userpath + "players" + p + ".ppp".
 std::string playerfile(int p);
+// Its name alone: "players" + p + ".ppp".
+std::string playerfilename(int p);
 // The name with every character of code 0..32 removed at both ends.
 std::string trimname(const std::string& name);
+// The name as a player file stores it: without control characters, trimmed, at most 12
+// characters (and trimmed again after the cut). A name read from a file is already in this form,
+// so the next save writes it unchanged.
+std::string savedname(const std::string& name);
 
 }  // namespace pm

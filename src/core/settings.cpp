@@ -34,7 +34,7 @@ std::array<Line, 6> lines() {
            {&aktmenubg, 5}}};
 }
 
-std::string settingsfile() { return userpath + "settings.txt"; }
+std::string settingsfile() { return userpath + settingsname; }
 
 // Values the rest of the game could not use are brought back to their defaults or limits.
 void bringintorange() {
@@ -57,7 +57,7 @@ int readvalue(files::Reader& r, const Line& l, bool last) {
 }  // namespace
 
 int loadsettings() {
-  files::Reader r(settingsfile());
+  files::Reader r(settingsfile(), files::textLimit);
   const auto all = lines();
   for (size_t n = 0; n < all.size(); ++n)
     *all[n].value = r.ok() ? readvalue(r, all[n], n + 1 == all.size()) : all[n].fallback;

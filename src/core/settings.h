@@ -5,6 +5,8 @@
 
 namespace pm {
 
+inline constexpr const char* settingsname = "settings.txt";  // in the user data folder
+
 extern int aktmenubg;  // menu background number; kept and written back, nothing else uses it
 
 // Reads settings.txt into the six globals; a missing, short or garbled file gives defaults.

@@ -62,17 +62,20 @@ constexpr std::array<Dialog, 14> dialogs{{
 int pop(int w) {
   if (w == popmanager) managerentries();
   if (w == popcredits) seite = 1;
-  if (w == popquit) {
-    // Closing from a map, a level or a story keeps the player's progress even if the program
-    // is then ended some other way.
-    if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
-    savesettings(0);
-  }
+  if (w == popquit) quitsaves();
   soundbuttonhold = 0;
   musikbuttonhold = 0;
   ingame = 1;
   ingamedir = 1;
   ingameshow = w;
+  return 0;
+}
+
+int quitsaves() {
+  // Closing from a map, a level or a story keeps the player's progress even if the program
+  // is then ended some other way.
+  if (show > 0 && aktplayer > -1) saveplayer(aktplayer);
+  savesettings(0);
   return 0;
 }
 

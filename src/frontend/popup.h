@@ -19,6 +19,9 @@ extern int musikbuttonhold;  // 1 while the options dialog's music slider is dra
 
 // Opens pop-up w at once, replacing whatever is open; returns 0.
 int pop(int w);
+// What opening the quit dialog saves: the current player when a map, the level screen or a
+// story screen is shown, then the settings. Also the saves of a game ended by a signal.
+int quitsaves();
 // Fades, draws and runs the open pop-up; returns 0.
 int showingamemenu();
 

@@ -1,8 +1,6 @@
 #include "gameplay/board.h"
 
-#include <cstdio>
-#include <cstdlib>
-
+#include "core/dataload.h"
 #include "core/globals.h"
 #include "platform/files.h"
 
@@ -81,10 +79,7 @@ std::string levelpath(int adventure, int gametype, int level) {
 }
 
 void readlevel(const std::string& path) {
-  if (!files::fileExists(path)) {
-    std::fprintf(stderr, "Pellomira: data file missing: %s\n", path.c_str());
-    std::exit(1);
-  }
+  if (!files::fileExists(path)) datafilefailed(path);
   files::Reader in(path);
   for (int i = 0; i < levelcells; ++i) {
     const int v = in.readInt();

@@ -1,9 +1,8 @@
 #include "gameplay/gamestuff.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "core/dataload.h"
 #include "core/globals.h"
 
 namespace pm {
@@ -52,13 +51,7 @@ enum Handle { topleft, centre };
 // The data folder is expected to be complete; a missing image ends the program with a message
 // naming it rather than drawing nothing.
 Image need(const std::string& path, Handle h) {
-  Image img = gfx::loadImage(path);
-  if (!gfx::valid(img)) {
-    std::fprintf(stderr, "Pellomira: cannot load data file %s\n", path.c_str());
-    std::exit(1);
-  }
-  if (h == centre) gfx::midHandle(img);
-  return img;
+  return h == centre ? loadimagemid(path) : loadimage(path);
 }
 
 void replace(Image& img, const std::string& path, Handle h) {

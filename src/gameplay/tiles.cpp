@@ -33,7 +33,8 @@ int tilesBefore(int k) { return schedule[clampLevelInChapter(k)]; }
 int tilesAfter(int k) { return schedule[clampLevelInChapter(k) + 1]; }
 
 int readdirection(int chapter) {
-  files::Reader in(files::resolve("dataEN/BG/bg" + std::to_string(chapter) + "/direction.txt"));
+  files::Reader in(files::resolve("dataEN/BG/bg" + std::to_string(chapter) + "/direction.txt"),
+                   files::textLimit);
   // A missing or short file reads as unmirrored: every value but -1 leaves its axis alone.
   directionx = files::textToInt(in.readLine());
   directiony = files::textToInt(in.readLine());

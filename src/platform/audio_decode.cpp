@@ -2,11 +2,13 @@
 // WAVE PCM (8 or 16 bit, any channel count).
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/audio.h"
 #include "platform/audio_internal.h"
+#include "platform/files.h"
 
 namespace pm::audio::detail {
 
@@ -14,6 +16,20 @@ namespace {
 
 // Sounds above this many output frames (about ten minutes) are refused rather than filling memory.
 constexpr size_t maxFrames = size_t{sampleRate} * 600;
+
+// Source frames at `rate` that make more than maxFrames output frames.
+bool tooLong(size_t inFrames, int rate) {
+  return static_cast<double>(inFrames) * sampleRate / rate > static_cast<double>(maxFrames);
+}
+
+// Bytes from the reading position to the end of the file.
+size_t bytesLeft(std::FILE* f) {
+  long here = std::ftell(f);
+  if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return 0;
+  long end = std::ftell(f);
+  std::fseek(f, here, SEEK_SET);
+  return end > here ? static_cast<size_t>(end - here) : 0;
+}
 
 size_t fileRead(void* ptr, size_t size, size_t n, void* f) {
   return std::fread(ptr, size, n, static_cast<std::FILE*>(f));
@@ -34,9 +50,11 @@ bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
   vorbis_info* info = ov_info(&vf, -1);
   int channels = info ? info->channels : 0;
   int rate = info ? static_cast<int>(info->rate) : 0;
+  // Only the first two channels are kept while decoding, so memory follows the length alone.
+  const size_t kept = channels > 2 ? 2 : static_cast<size_t>(channels);
   std::vector<int16_t> samples;
   char buf[16384];
-  bool ok = channels > 0 && rate > 0;
+  bool ok = channels > 0 && rate >= 1000 && rate <= 384000;
   while (ok) {
     int section = 0;
     long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
@@ -50,14 +68,25 @@ bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
     if (!now || now->channels != channels) {  // chained streams of another layout: stop here
       break;
     }
-    size_t old = samples.size();
-    samples.resize(old + static_cast<size_t>(n) / 2);
-    std::memcpy(samples.data() + old, buf, static_cast<size_t>(n) / 2 * 2);
-    if (samples.size() / static_cast<size_t>(channels) > maxFrames * 4) ok = false;
+    size_t frames = static_cast<size_t>(n) / 2 / static_cast<size_t>(channels);
+    if (kept == static_cast<size_t>(channels)) {
+      size_t old = samples.size();
+      samples.resize(old + frames * kept);
+      std::memcpy(samples.data() + old, buf, frames * kept * 2);
+    } else {
+      for (size_t i = 0; i < frames; ++i) {
+        for (size_t c = 0; c < kept; ++c) {
+          int16_t v;
+          std::memcpy(&v, buf + (i * static_cast<size_t>(channels) + c) * 2, 2);
+          samples.push_back(v);
+        }
+      }
+    }
+    if (tooLong(samples.size() / kept, rate)) ok = false;
   }
   ov_clear(&vf);  // closes the file
   if (!ok || samples.empty()) return false;
-  stereo = toStereo(samples, channels, rate);
+  stereo = toStereo(samples, static_cast<int>(kept), rate);
   return !stereo.empty();
 }
 
@@ -92,10 +121,12 @@ bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
     } else if (std::memcmp(chunk, "data", 4) == 0) {
       if (!haveFormat) return false;
       size_t bytesPerSample = static_cast<size_t>(bits / 8);
-      size_t count = size / bytesPerSample;
-      if (count / static_cast<size_t>(channels) > maxFrames * 4) return false;
+      // The declared size counts for no more than the file holds: a cut file keeps what it has,
+      // and a header that claims gigabytes never gets them allocated.
+      size_t count = std::min<size_t>(size, bytesLeft(f)) / bytesPerSample;
+      if (tooLong(count / static_cast<size_t>(channels), rate)) return false;
       std::vector<uint8_t> raw(count * bytesPerSample);
-      count = std::fread(raw.data(), bytesPerSample, count, f);  // a short file keeps what it has
+      count = std::fread(raw.data(), bytesPerSample, count, f);
       count -= count % static_cast<size_t>(channels);
       std::vector<int16_t> samples(count);
       for (size_t i = 0; i < count; ++i) {
@@ -140,7 +171,7 @@ std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels,
 }
 
 bool decodeSoundFile(const std::string& path, std::vector<int16_t>& stereo) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = files::openRegular(path);
   if (!f) return false;
   char magic[4] = {};
   size_t n = std::fread(magic, 1, 4, f);

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <string>
@@ -69,14 +71,58 @@ int textToInt(std::string_view text) { return textToNumber(text).value_or(0); }
 
 // ---------------------------------------------------------------- Reader
 
-Reader::Reader(const std::string& path) { f_ = std::fopen(resolve(path).c_str(), "rb"); }
+std::FILE* openRegular(const std::string& path) {
+  // O_NONBLOCK keeps the open itself from waiting for a writer on a FIFO; fstat then tells what
+  // was opened, so nothing but a regular file is ever read.
+  int fd = open(slashes(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return nullptr;
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* f = fdopen(fd, "rb");
+  if (!f) close(fd);
+  return f;
+}
+
+bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes) {
+  std::FILE* f = openRegular(path);
+  if (!f) return false;
+  bytes.clear();
+  char buf[65536];
+  size_t n = 0;
+  bool ok = true;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    if (bytes.size() + n > maxBytes) {
+      ok = false;
+      break;
+    }
+    bytes.append(buf, n);
+  }
+  ok = ok && !std::ferror(f);
+  std::fclose(f);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+Reader::Reader(const std::string& path, long limit) : left_(limit) { f_ = openRegular(resolve(path)); }
 
 Reader::~Reader() {
   if (f_) std::fclose(f_);
 }
 
+// The next byte, or EOF at the end of the file or of the limit.
+int Reader::next() {
+  if (!f_ || left_ == 0) return EOF;
+  int c = std::fgetc(f_);
+  if (c != EOF && left_ > 0) --left_;
+  return c;
+}
+
 bool Reader::eof() {
-  if (!f_) return true;
+  if (!f_ || left_ == 0) return true;
   int c = std::fgetc(f_);
   if (c == EOF) return true;
   std::ungetc(c, f_);
@@ -84,7 +130,7 @@ bool Reader::eof() {
 }
 
 int Reader::readByte() {
-  int c = f_ ? std::fgetc(f_) : EOF;
+  int c = next();
   if (c == EOF) {
     short_ = true;
     return 0;
@@ -95,7 +141,7 @@ int Reader::readByte() {
 int32_t Reader::readInt() {
   uint32_t v = 0;
   for (int i = 0; i < 4; ++i) {
-    int c = f_ ? std::fgetc(f_) : EOF;
+    int c = next();
     if (c == EOF) {
       short_ = true;
       return 0;
@@ -107,9 +153,8 @@ int32_t Reader::readInt() {
 
 std::string Reader::readLine() {
   std::string line;
-  if (!f_) return line;
   for (;;) {
-    int c = std::fgetc(f_);
+    int c = next();
     if (c == EOF || c == '\n' || c == 0) break;
     if (c != '\r') line.push_back(static_cast<char>(c));
   }
@@ -118,16 +163,51 @@ std::string Reader::readLine() {
 
 // ---------------------------------------------------------------- Writer
 
+namespace {
+
+// Six letters or digits, as mkstemp would choose them, from a generator of this process.
+std::string temporarySuffix() {
+  static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  static uint64_t state = 0;
+  if (state == 0) {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    state = (static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec)) ^
+            (static_cast<uint64_t>(getpid()) << 40) ^ 0x9e3779b97f4a7c15u;
+  }
+  std::string s;
+  for (int i = 0; i < 6; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    s += alphabet[state % 62];
+  }
+  return s;
+}
+
+bool isTemporaryChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+}  // namespace
+
 Writer::Writer(const std::string& path) : path_(slashes(path)) {
-  temp_ = path_ + ".XXXXXX";
-  int fd = mkstemp(temp_.data());
+  struct stat old;
+  bool replacing = stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  // Created with 0666 the system applies the umask itself, as for any file the user makes.
+  int fd = -1;
+  for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+    temp_ = path_ + "." + temporarySuffix();
+    fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) break;
+  }
   if (fd < 0) {
+    fail("no file can be made in its folder");
     temp_.clear();
     return;
   }
-  fchmod(fd, 0644);
+  if (replacing) fchmod(fd, old.st_mode & 0777);
   f_ = fdopen(fd, "wb");
   if (!f_) {
+    fail("no file can be made in its folder");
     close(fd);
     unlink(temp_.c_str());
     temp_.clear();
@@ -141,8 +221,15 @@ Writer::~Writer() {
   }
 }
 
+void Writer::fail(const char* what) {
+  if (failed_) return;
+  failed_ = true;
+  int err = errno;
+  error_ = std::string(what) + (err != 0 ? std::string(" (") + std::strerror(err) + ")" : "");
+}
+
 void Writer::writeByte(int v) {
-  if (f_ && std::fputc(v & 0xff, f_) == EOF) failed_ = true;
+  if (f_ && !failed_ && std::fputc(v & 0xff, f_) == EOF) fail("writing failed");
 }
 
 void Writer::writeInt(int32_t v) {
@@ -152,19 +239,60 @@ void Writer::writeInt(int32_t v) {
 
 void Writer::writeLine(std::string_view text) {
   if (!f_) return;
-  if (std::fwrite(text.data(), 1, text.size(), f_) != text.size()) failed_ = true;
+  if (!failed_ && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) fail("writing failed");
   writeByte('\r');
   writeByte('\n');
 }
 
 bool Writer::commit() {
-  if (!f_) return false;
-  bool good = !failed_ && std::fflush(f_) == 0 && fsync(fileno(f_)) == 0;
-  good = (std::fclose(f_) == 0) && good;
-  f_ = nullptr;
-  if (good && std::rename(temp_.c_str(), path_.c_str()) == 0) return true;
-  unlink(temp_.c_str());
-  return false;
+  if (done_) return false;
+  done_ = true;
+  if (f_) {
+    errno = 0;
+    if (!failed_ && (std::fflush(f_) != 0 || fsync(fileno(f_)) != 0)) fail("writing failed");
+    if (std::fclose(f_) != 0) fail("writing failed");
+    f_ = nullptr;
+    if (!failed_ && std::rename(temp_.c_str(), path_.c_str()) != 0) fail("it cannot replace the old file");
+    if (failed_) unlink(temp_.c_str());
+  }
+  if (failed_) {
+    std::fprintf(stderr, "Pellomira: could not save %s: %s; the old file stays as it was.\n",
+                 path_.c_str(), error_.c_str());
+  }
+  return !failed_;
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& target) {
+  if (target.empty() || name.size() != target.size() + 7) return false;
+  if (name.compare(0, target.size(), target) != 0 || name[target.size()] != '.') return false;
+  for (size_t i = target.size() + 1; i < name.size(); ++i)
+    if (!isTemporaryChar(name[i])) return false;
+  return true;
+}
+
+int removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& targets) {
+  std::string dir = slashes(folder);
+  if (dir.empty()) return 0;
+  if (dir.back() != '/') dir += '/';
+  DIR* d = opendir(dir.c_str());
+  if (!d) return 0;
+  std::vector<std::string> stale;
+  while (dirent* e = readdir(d)) {
+    std::string name = e->d_name;
+    for (const std::string& t : targets) {
+      if (!isTemporaryOf(name, t)) continue;
+      // Only plain files of our own: never a link, a folder or another user's file.
+      struct stat st;
+      if (lstat((dir + name).c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+        stale.push_back(name);
+      break;
+    }
+  }
+  closedir(d);
+  int removed = 0;
+  for (const std::string& name : stale)
+    if (unlink((dir + name).c_str()) == 0) ++removed;
+  return removed;
 }
 
 // ---------------------------------------------------------------- folders

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pm::files {
 
@@ -19,10 +20,22 @@ std::optional<int> textToNumber(std::string_view text);
 // Every path may use '\\' or '/' as separator. Reading functions resolve the path first (see
 // resolve()), so data files are found whatever their letter case.
 
+// Opens a file for reading only when it is a regular file: a FIFO, a device or a folder in its
+// place reads as missing instead of blocking or never ending. nullptr when missing or not regular.
+std::FILE* openRegular(const std::string& path);
+
+// Reads at most maxBytes of a regular file whole; false when missing, not regular or larger.
+bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes);
+
+// The most any text file of the game is read: far above every real settings, font description
+// or direction file, and small enough that a huge or endless file costs next to nothing.
+constexpr long textLimit = 1 << 20;
+
 // Sequential reader of a whole file. A missing file reads as empty: eof() at once, every read 0.
+// With a limit, the file ends after that many bytes, whatever follows.
 class Reader {
  public:
-  explicit Reader(const std::string& path);
+  explicit Reader(const std::string& path, long limit = -1);
   ~Reader();
   Reader(const Reader&) = delete;
   Reader& operator=(const Reader&) = delete;
@@ -37,12 +50,16 @@ class Reader {
   bool shortRead() const { return short_; }
 
  private:
+  int next();
   std::FILE* f_ = nullptr;
   bool short_ = false;
+  long left_ = -1;  // bytes still allowed, -1 for no limit
 };
 
 // Writes to a temporary file beside the target; commit() renames it into place, so an
 // interrupted save leaves the old file whole. Destroying an uncommitted writer discards it.
+// A new file gets the mode 0666 less the umask; a replaced file keeps its mode. A save that
+// fails says so on stderr (the game goes on; the old file stays as it was).
 class Writer {
  public:
   explicit Writer(const std::string& path);
@@ -54,13 +71,24 @@ class Writer {
   void writeByte(int v);
   // Writes the text followed by CR LF.
   void writeLine(std::string_view text);
+  // Moves the file into place; false (and a line on stderr) when the save failed. Once only.
   bool commit();
 
  private:
+  void fail(const char* what);
   std::string path_, temp_;
   std::FILE* f_ = nullptr;
   bool failed_ = false;
+  bool done_ = false;  // committed (or failed and said so) once
+  std::string error_;
 };
+
+// The temporary file names a Writer uses for `target`: target + "." + six letters or digits.
+bool isTemporaryOf(const std::string& name, const std::string& target);
+// Removes, from `folder`, the temporary files that interrupted saves of `targets` (file names in
+// that folder) left behind: only regular files of ours with exactly a Writer's temporary names.
+// Returns how many it removed.
+int removeStaleTemporaries(const std::string& folder, const std::vector<std::string>& targets);
 
 bool folderExists(const std::string& path);
 // Creates the folder and any missing parents.

@@ -10,11 +10,18 @@
 // jpeglib.h needs FILE and size_t declared before it.
 #include <jpeglib.h>
 
+#include "platform/files.h"
 #include "platform/gfx_internal.h"
 
 namespace pm::gfx::detail {
 
 namespace {
+
+// No picture of the game is larger on a side (the screen is 1024 x 768); a header that claims
+// more is refused before any pixel memory is taken.
+constexpr uint32_t maxSide = 4096;
+
+bool sideOk(uint32_t w, uint32_t h) { return w > 0 && h > 0 && w <= maxSide && h <= maxSide; }
 
 uint32_t packRgba(const uint8_t* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -30,7 +37,7 @@ void unpackRgba(uint32_t v, uint8_t* p) {
 // Reads the prepared png_image into pixels; frees the image's resources in every case.
 bool finishPng(png_image& image, int& w, int& h, std::vector<uint32_t>& pixels) {
   image.format = PNG_FORMAT_RGBA;
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  if (!sideOk(image.width, image.height)) {
     png_image_free(&image);
     return false;
   }
@@ -46,12 +53,12 @@ bool finishPng(png_image& image, int& w, int& h, std::vector<uint32_t>& pixels) 
   return true;
 }
 
-bool decodePng(const std::string& path, int& w, int& h, std::vector<uint32_t>& pixels,
-               bool& hasAlpha) {
+// Reads from the open file, which the caller closes.
+bool decodePng(std::FILE* file, int& w, int& h, std::vector<uint32_t>& pixels, bool& hasAlpha) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  if (!png_image_begin_read_from_stdio(&image, file)) return false;
   hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
   return finishPng(image, w, h, pixels);
 }
@@ -84,9 +91,13 @@ bool decodeJpegRaw(std::FILE* file, int* w, int* h, uint8_t** out) {
   jpeg_create_decompress(&info);
   jpeg_stdio_src(&info, file);
   jpeg_read_header(&info, TRUE);
+  if (!sideOk(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   info.out_color_space = JCS_EXT_RGBA;
   jpeg_start_decompress(&info);
-  if (info.output_width == 0 || info.output_width > 16384 || info.output_height > 16384) {
+  if (!sideOk(info.output_width, info.output_height)) {
     jpeg_destroy_decompress(&info);
     return false;
   }
@@ -120,17 +131,15 @@ bool decodeJpeg(std::FILE* file, int& w, int& h, std::vector<uint32_t>& pixels) 
 
 bool decodeImageFile(const std::string& path, int& w, int& h, std::vector<uint32_t>& pixels,
                      bool& hasAlpha) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = files::openRegular(path);
   if (!f) return false;
   uint8_t magic[8] = {};
   size_t n = std::fread(magic, 1, sizeof magic, f);
   bool ok = false;
+  std::rewind(f);
   if (n == 8 && png_sig_cmp(magic, 0, 8) == 0) {
-    std::fclose(f);
-    return decodePng(path, w, h, pixels, hasAlpha);
-  }
-  if (n >= 3 && magic[0] == 0xff && magic[1] == 0xd8 && magic[2] == 0xff) {
-    std::rewind(f);
+    ok = decodePng(f, w, h, pixels, hasAlpha);
+  } else if (n >= 3 && magic[0] == 0xff && magic[1] == 0xd8 && magic[2] == 0xff) {
     hasAlpha = false;
     ok = decodeJpeg(f, w, h, pixels);
   }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,10 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/icon.h"
@@ -35,26 +35,35 @@ std::string withSlash(std::string path) {
   return path + "/";
 }
 
-// The lock lives in the user's runtime folder when there is one (private to the user), else in
-// /tmp with the user id in its name; only letters, digits, '-' and '_' of the name are used.
-std::string lockPath(const std::string& name) {
-  std::string safe;
-  for (char c : name)
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') safe += c;
-  std::string folder = env("XDG_RUNTIME_DIR");
-  if (folder.empty() || folder[0] != '/' || !files::folderExists(folder)) folder = "/tmp";
-  return withSlash(folder) + "pellomira-" + safe + "-" + std::to_string(getuid()) + ".lock";
+bool absolute(const char* path) { return path != nullptr && path[0] == '/'; }
+
+volatile sig_atomic_t pendingQuit = 0;
+
+void onQuitSignal(int sig) {
+  if (pendingQuit != 0) {
+    // The orderly end is already under way and someone insists: end now.
+    signal(sig, SIG_DFL);
+    raise(sig);
+    return;
+  }
+  pendingQuit = sig;
 }
 
 SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(gfx::window()); }
 
 }  // namespace
 
-bool takeInstanceLock(const std::string& name) {
+bool takeInstanceLock(const std::string& path) {
   if (lockFd >= 0) return true;
-  // O_NOFOLLOW: a planted symbolic link in /tmp must not make us open someone else's file.
-  int fd = open(lockPath(name).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (fd < 0) return true;  // no place for a lock: better to run than to refuse to start
+  // O_NOFOLLOW: the lock is this very file, never what a link points at. O_NONBLOCK: something
+  // that is not a file in its place cannot make the open wait.
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return true;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return true;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     close(fd);
     return false;
@@ -69,15 +78,19 @@ void releaseInstanceLock() {
   lockFd = -1;
 }
 
+std::string appDataFolderFrom(const char* xdgDataHome, const char* home, const char* passwdHome) {
+  if (absolute(xdgDataHome)) return withSlash(xdgDataHome);
+  if (absolute(home)) return withSlash(home) + ".local/share/";
+  // HOME set but relative or empty is a broken environment; the account's own entry still
+  // tells where the user lives.
+  if (absolute(passwdHome)) return withSlash(passwdHome) + ".local/share/";
+  return "";
+}
+
 std::string appDataFolder() {
-  std::string xdg = env("XDG_DATA_HOME");
-  if (!xdg.empty() && xdg[0] == '/') return withSlash(xdg);
-  std::string home = env("HOME");
-  if (home.empty()) {
-    if (passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) home = pw->pw_dir;
-  }
-  if (home.empty() || home[0] != '/') return "";
-  return withSlash(home) + ".local/share/";
+  const char* passwdHome = nullptr;
+  if (passwd* pw = getpwuid(getuid())) passwdHome = pw->pw_dir;
+  return appDataFolderFrom(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), passwdHome);
 }
 
 // SDL windows carry their minimise control from the start; nothing to add.
@@ -86,12 +99,12 @@ void enableMinimize() {}
 void setWindowIcon(const std::string& icoPath) {
   SDL_Window* w = sdlWindow();
   if (!w) return;
-  std::ifstream in(files::resolve(icoPath), std::ios::binary);
-  if (!in) return;
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string file;
+  if (!files::readWhole(files::resolve(icoPath), 16u << 20, file)) return;
+  std::vector<uint8_t> bytes(file.begin(), file.end());
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;
-  if (bytes.size() > (16u << 20) || !detail::decodeIcon(bytes, width, height, pixels)) return;
+  if (!detail::decodeIcon(bytes, width, height, pixels)) return;
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
       pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA8888);
   if (!surface) return;
@@ -110,5 +123,27 @@ void fatalMessage(const std::string& text) {
   if (sdlWindow() || (display && driver != "dummy" && driver != "offscreen"))
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", text.c_str(), sdlWindow());
 }
+
+void fatalExit(const std::string& text) {
+  audio::shutdown();
+  fatalMessage(text);
+  gfx::shutdown();
+  std::exit(1);
+}
+
+void watchQuitSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    struct sigaction sa {};
+    sa.sa_handler = onQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(sig, &sa, nullptr);
+  }
+}
+
+int quitSignal() { return pendingQuit; }
 
 }  // namespace pm::os

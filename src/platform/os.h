@@ -4,17 +4,35 @@
 
 namespace pm::os {
 
-// Takes the named single-instance lock for this user; false when another process holds it.
-// The system releases it when the process ends, however it ends.
-bool takeInstanceLock(const std::string& name);
+// Takes the single-instance lock: an exclusive flock on the lock file at `path` (made when
+// missing, never through a link). False when another process holds it. The system releases it
+// when the process ends, however it ends, so a killed copy never blocks the next start. When no
+// lock file can be had there (a read-only folder, something not a file in its place) the game
+// runs unlocked rather than not at all.
+bool takeInstanceLock(const std::string& path);
 void releaseInstanceLock();
-// The per-user application-data folder with a trailing '/', or "" when there is none.
+// The per-user application-data folder with a trailing '/', or "" when there is none:
+// $XDG_DATA_HOME when absolute, else the home folder's .local/share (HOME, else the password
+// database's entry).
 std::string appDataFolder();
+// The same from given values; a null or relative value counts as missing.
+std::string appDataFolderFrom(const char* xdgDataHome, const char* home, const char* passwdHome);
 // Window services; each does nothing without a window.
 void enableMinimize();
 void setWindowIcon(const std::string& icoPath);
 void minimiseWindow();
 // Shows a clear message to the player (a message box when a display is available, and stderr).
 void fatalMessage(const std::string& text);
+// The one way the game ends on an error: closes the audio device first (its thread must not mix
+// from tables that exit handlers destroy), shows the message, closes the display and exits 1.
+[[noreturn]] void fatalExit(const std::string& text);
+
+// SIGTERM, SIGINT and SIGHUP only set a flag that the frame loop reads, so the game can end in
+// order. A second one ends the process at once. A signal the game was started with ignored (as
+// by nohup) stays ignored. Call before the display or the audio device is opened: it also keeps
+// SDL from turning these signals into window close requests.
+void watchQuitSignals();
+// The signal that asked the game to end, 0 while none has.
+int quitSignal();
 
 }  // namespace pm::os

@@ -12,6 +12,7 @@ namespace {
 // xoshiro256** seeded through splitmix64: small, fast, and defined bit for bit, so a seeded run
 // gives the same numbers with every compiler and standard library.
 uint64_t state[4];
+uint64_t seeded = 0;
 
 uint64_t splitmix(uint64_t& x) {
   uint64_t z = (x += 0x9e3779b97f4a7c15ull);
@@ -41,8 +42,11 @@ PM_REGISTER_RESET(resetRandom);
 }  // namespace
 
 void seed(uint64_t s) {
+  seeded = s;
   for (uint64_t& word : state) word = splitmix(s);
 }
+
+uint64_t lastSeed() { return seeded; }
 
 int Rand(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);

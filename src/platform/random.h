@@ -5,6 +5,8 @@
 namespace pm::rnd {
 
 void seed(uint64_t s);
+// The value last given to seed(), so a run can be told and repeated.
+uint64_t lastSeed();
 // A uniform integer from lo to hi, both included (either order).
 int Rand(int lo, int hi);
 // A uniform float in [lo, hi).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace pm::timer {
@@ -25,6 +26,12 @@ void sleepNanos(uint64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseco
 uint32_t millisecs() {
   auto elapsed = std::chrono::steady_clock::now() - programStart;
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+uint64_t systemNanos() {
+  timespec ts{};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);
 }
 
 Pacer::Pacer(int hz) : Pacer(hz, performanceNanos, sleepNanos) {}

@@ -7,6 +7,8 @@ namespace pm::timer {
 
 // Milliseconds since the program started.
 uint32_t millisecs();
+// The system clock (wall time) in nanoseconds since 1970: a different value at every start.
+uint64_t systemNanos();
 
 // Waits for the next tick of a fixed rate. A frame that overran skips the ticks it missed:
 // there is never more than one wait satisfied per tick and never any catch-up.

@@ -163,7 +163,7 @@ TEST(WholeGame, MissingDataFolderEndsWithoutTouchingTheUserFolder) {
   o.programFolder = empty;
   o.backend = pm::gfx::Backend::null;
   o.lockName = "";
-  EXPECT_EQ(pm::startup(o), 1);
+  EXPECT_EXIT(pm::startup(o), ::testing::ExitedWithCode(1), "data folder is missing");
   EXPECT_FALSE(fs::exists(g.userFolder()));
 }
 
@@ -176,7 +176,8 @@ TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
   o.programFolder = g.programFolder();
   o.backend = pm::gfx::Backend::null;
   o.lockName = lock;
-  ASSERT_TRUE(pm::os::takeInstanceLock(lock));
+  ASSERT_TRUE(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"));
+  before = pmtest::snapshot(g.userFolder());
   // The forked child first drops its inherited copy of our lock, so it asks for the lock as a
   // new process would.
   EXPECT_EXIT(
@@ -188,7 +189,7 @@ TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
   EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
   // Once the first copy has ended, a new start gets the lock.
   pm::os::releaseInstanceLock();
-  EXPECT_TRUE(pm::os::takeInstanceLock(lock));
+  EXPECT_TRUE(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"));
   pm::os::releaseInstanceLock();
 }
 
