@@ -13,6 +13,7 @@
 
 #include "core/globals.h"
 #include "platform/audio_internal.h"
+#include "support/memory_limit.h"
 #include "support/temp_home.h"
 
 using namespace pm::audio;
@@ -324,4 +325,45 @@ TEST_F(AudioTest, DeviceDrivesTheMixer) {
   init();  // opens again after a shutdown
   shutdown();
   beep = loop = 0;
+}
+
+namespace {
+
+// A 16-bit WAV header whose data chunk claims `dataBytes`, followed by only `present` bytes.
+void writeClaimingWav(const std::string& path, int channels, uint32_t dataBytes, int present) {
+  std::ofstream out(path, std::ios::binary);
+  out << "RIFF";
+  put32(out, 36 + dataBytes);
+  out << "WAVEfmt ";
+  put32(out, 16);
+  put16(out, 1);
+  put16(out, channels);
+  put32(out, sampleRate);
+  put32(out, static_cast<uint32_t>(sampleRate * channels * 2));
+  put16(out, channels * 2);
+  put16(out, 16);
+  out << "data";
+  put32(out, dataBytes);
+  for (int i = 0; i < present; ++i) out.put(static_cast<char>(i));
+}
+
+}  // namespace
+
+TEST_F(AudioTest, WavDataLongerThanItsFileTakesOnlyWhatIsThere) {
+  // 44 bytes that claim 1.6 GB of eight channels: nothing to play, and no such allocation first.
+  std::string bomb = dir + "/bomb.wav";
+  writeClaimingWav(bomb, 8, 1600u << 20, 0);
+  EXPECT_EXIT(
+      {
+        pmtest::limitAddressSpaceGrowth(size_t{256} << 20);
+        std::vector<int16_t> stereo;
+        _exit(detail::decodeSoundFile(bomb, stereo) ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // A cut file keeps the whole frames it holds: 400 bytes are 100 stereo frames.
+  std::string cut = dir + "/cut.wav";
+  writeClaimingWav(cut, 2, 4000, 402);
+  Sound s = loadSound(cut, false);
+  EXPECT_EQ(soundLength(s), 100);
+  freeSound(s);
 }

@@ -1,9 +1,13 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -215,4 +219,158 @@ TEST_F(FilesTest, DataPathsResolveWhateverTheirCase) {
   EXPECT_EQ(r.readByte(), 'x');
   ASSERT_TRUE(changeDir(before));
   forgetIndex();
+}
+
+namespace {
+
+// Runs `body` in a child process that a 3-second alarm ends: a read that blocks or never ends
+// shows up as a failed test instead of a hung suite.
+void withinSeconds(const std::function<bool()>& body) {
+  EXPECT_EXIT(
+      {
+        alarm(3);
+        _exit(body() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+
+TEST_F(FilesTest, SpecialFilesReadAsMissingWithoutWaiting) {
+  std::string fifo = dir + "/settings.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string zero = dir + "/20.txt";
+  fs::create_symlink("/dev/zero", zero);
+  std::string folder = dir + "/players1.ppp";
+  fs::create_directory(folder);
+  for (const std::string& path : {fifo, zero, folder}) {
+    SCOPED_TRACE(path);
+    withinSeconds([&] {
+      Reader r(path, textLimit);
+      std::string line = r.readLine();
+      std::string whole;
+      return !r.ok() && r.eof() && line.empty() && openRegular(path) == nullptr &&
+             !readWhole(path, 100, whole);
+    });
+  }
+}
+
+TEST_F(FilesTest, TextLimitEndsTheFile) {
+  // Four-byte lines "abc\n": the limit cuts the file in the middle of a line.
+  std::string path = dir + "/long.txt";
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += "abc\n";
+  writeBytes(path, text);
+  Reader r(path, 10);
+  EXPECT_EQ(r.readLine(), "abc");
+  EXPECT_EQ(r.readLine(), "abc");
+  EXPECT_FALSE(r.eof());
+  EXPECT_EQ(r.readLine(), "ab");
+  EXPECT_TRUE(r.eof());
+  EXPECT_EQ(r.readByte(), 0);
+  EXPECT_TRUE(r.shortRead());
+
+  Reader unlimited(path);
+  int lines = 0;
+  while (!unlimited.eof()) lines += unlimited.readLine() == "abc";
+  EXPECT_EQ(lines, 1000);
+}
+
+TEST_F(FilesTest, ReadWholeStopsAtItsLimit) {
+  std::string path = dir + "/icon.ico";
+  writeBytes(path, std::string(5000, 'i'));
+  std::string bytes;
+  EXPECT_TRUE(readWhole(path, 5000, bytes));
+  EXPECT_EQ(bytes.size(), 5000u);
+  EXPECT_FALSE(readWhole(path, 4999, bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(readWhole(dir + "/none", 5000, bytes));
+}
+
+TEST_F(FilesTest, SavedFilesFollowTheUmaskOrKeepTheirMode) {
+  struct Case {
+    mode_t umask;
+    int oldMode;  // -1: no old file
+    mode_t mode;
+  } cases[] = {
+      {022, -1, 0644}, {077, -1, 0600}, {002, -1, 0664}, {027, -1, 0640},
+      {077, 0644, 0644},  // replacing keeps what the player chose, whatever the umask
+      {022, 0600, 0600},
+  };
+  for (const Case& c : cases) {
+    std::string path = dir + "/players1.ppp";
+    fs::remove(path);
+    if (c.oldMode >= 0) {
+      writeBytes(path, "old");
+      chmod(path.c_str(), static_cast<mode_t>(c.oldMode));
+    }
+    mode_t old = umask(c.umask);
+    Writer w(path);
+    w.writeInt(7);
+    bool ok = w.commit();
+    umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.mode) << std::oct << "umask " << c.umask << " old " << c.oldMode;
+  }
+}
+
+TEST_F(FilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
+  // A folder where the file should be: the new file cannot replace it.
+  std::string blocked = dir + "/settings.txt";
+  fs::create_directories(blocked + "/inside");
+  testing::internal::CaptureStderr();
+  {
+    Writer w(blocked);
+    w.writeLine("1");
+    EXPECT_FALSE(w.commit());
+  }
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save " + blocked), std::string::npos) << said;
+  EXPECT_TRUE(fs::is_directory(blocked + "/inside"));
+
+  // A full disk, as a file size limit: the write fails, the old file stays whole.
+  std::string path = dir + "/players2.ppp";
+  writeBytes(path, "old player");
+  EXPECT_EXIT(
+      {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit;
+        limit.rlim_cur = limit.rlim_max = 100;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        Writer w(path);
+        for (int i = 0; i < 1000; ++i) w.writeInt(i);
+        _exit(w.commit() ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "could not save .*players2\\.ppp");
+  EXPECT_EQ(bytesOf(path), "old player");
+
+  int entries = 0;
+  for ([[maybe_unused]] auto& e : fs::directory_iterator(dir)) ++entries;
+  EXPECT_EQ(entries, 2) << "no temporary file may stay behind";
+}
+
+TEST_F(FilesTest, StaleTemporariesOfOurFilesAreRemoved) {
+  struct Entry {
+    std::string name;
+    bool stale;
+  } entries[] = {
+      {"settings.txt.Ab12Cd", true},    {"players3.ppp.zzzzzz", true},
+      {"players15.ppp.A1b2C3", true},   {"settings.txt", false},
+      {"settings.txt.Ab12C", false},    {"settings.txt.Ab12Cd7", false},
+      {"settings.txt.Ab-2Cd", false},   {"other.txt.Ab12Cd", false},
+      {"players16.ppp.Ab12Cd", false},  {"xsettings.txt.Ab12Cd", false},
+  };
+  for (const Entry& e : entries) writeBytes(dir + "/" + e.name, "x");
+  // Only plain files: a folder or a link of the same shape is somebody else's business.
+  fs::create_directory(dir + "/players1.ppp.folder");
+  fs::create_symlink(dir + "/settings.txt", dir + "/players2.ppp.linkto");
+
+  std::vector<std::string> targets{"settings.txt", "players1.ppp", "players2.ppp", "players3.ppp",
+                                   "players15.ppp"};
+  EXPECT_EQ(removeStaleTemporaries(dir, targets), 3);
+  for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir + "/" + e.name), !e.stale) << e.name;
+  EXPECT_TRUE(fs::is_directory(dir + "/players1.ppp.folder"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/players2.ppp.linkto"));
 }

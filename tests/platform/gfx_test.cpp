@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <jpeglib.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstdio>
 #include <cstring>
@@ -11,6 +12,7 @@
 
 #include "core/globals.h"
 #include "platform/gfx_internal.h"
+#include "support/memory_limit.h"
 #include "support/temp_home.h"
 
 using namespace pm::gfx;
@@ -253,4 +255,61 @@ TEST_F(GfxTest, OverlapFollowsPositionHandleScaleAndRotation) {
     EXPECT_EQ(imagesCollide(c.b, c.pb, c.a, c.pa), c.hit) << c.what << " (swapped)";
   }
   EXPECT_FALSE(imagesCollide(0, {}, dot, {}));
+}
+
+namespace {
+
+// Rewrites the width and height in a PNG file's header (and the header's checksum).
+void claimSize(const std::string& path, uint32_t w, uint32_t h) {
+  std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+  uint8_t ihdr[17];  // "IHDR" and its 13 bytes, from offset 12
+  f.seekg(12);
+  f.read(reinterpret_cast<char*>(ihdr), 17);
+  for (int i = 0; i < 4; ++i) {
+    ihdr[4 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+    ihdr[8 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+  }
+  uint32_t crc = static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), ihdr, 17));
+  uint8_t crcBytes[4] = {static_cast<uint8_t>(crc >> 24), static_cast<uint8_t>(crc >> 16),
+                         static_cast<uint8_t>(crc >> 8), static_cast<uint8_t>(crc)};
+  f.seekp(12);
+  f.write(reinterpret_cast<char*>(ihdr), 17);
+  f.write(reinterpret_cast<char*>(crcBytes), 4);
+}
+
+}  // namespace
+
+TEST_F(GfxTest, PicturesLargerThan4096OnASideAreRefused) {
+  struct Case {
+    int w, h;
+    bool loads;
+  } cases[] = {{4096, 1, true}, {1, 4096, true}, {4097, 1, false}, {1, 4097, false}};
+  for (const Case& c : cases) {
+    std::vector<uint32_t> px(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), white);
+    ASSERT_TRUE(detail::writePng(dir + "/side.png", c.w, c.h, px));
+    writeJpeg(dir + "/side.jpg", c.w, c.h, px);
+    for (const char* file : {"/side.png", "/side.jpg"}) {
+      Image img = loadImage(dir + file);
+      EXPECT_EQ(valid(img), c.loads) << file << " " << c.w << " x " << c.h;
+      freeImage(img);
+    }
+  }
+}
+
+TEST_F(GfxTest, HugeDeclaredPictureIsRefusedBeforeItsPixelsAreAllocated) {
+  // A small file whose header claims 16384 x 16384 (1 GB of pixels).
+  std::vector<uint32_t> px(64, white);
+  ASSERT_TRUE(detail::writePng(dir + "/huge.png", 64, 1, px));
+  claimSize(dir + "/huge.png", 16384, 16384);
+  std::string path = dir + "/huge.png";
+  EXPECT_EXIT(
+      {
+        pmtest::limitAddressSpaceGrowth(size_t{256} << 20);
+        int w = 0;
+        int h = 0;
+        bool alpha = false;
+        std::vector<uint32_t> pixels;
+        _exit(detail::decodeImageFile(path, w, h, pixels, alpha) ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
