@@ -2,7 +2,9 @@
 #include "core/fonter.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "core/globals.h"
@@ -109,6 +111,43 @@ TEST_F(InitfontTest, UnlistedCodesStayZero) {
     EXPECT_EQ(letterw2(1, code), 0);
     EXPECT_EQ(letterh(1, code), 0);
   }
+}
+
+TEST_F(InitfontTest, WidthsBeyondTheScreenAreBroughtIntoRange) {
+  const struct {
+    int font;
+    int letterw, advance;  // of 'a' (2147483647) and, negated less the font's margin, 'b'
+  } cases[] = {{1, 1024, 1024}, {4, 1024, 1023}, {6, 1026, 1024}};
+  for (const auto& c : cases) {
+    resetglobals();
+    readfont(c.font, c.font == 1 ? "dataEN/ui/20.txt" : "dataEN/ui/18.txt", {"a2147483647", "b-2147483648"});
+    EXPECT_EQ(letterw(c.font, 'a'), c.letterw) << c.font;
+    EXPECT_EQ(letterw2(c.font, 'a'), c.advance) << c.font;
+    EXPECT_EQ(letterw2(c.font, 'b'), -2048 + c.advance) << c.font;
+    EXPECT_EQ(textbreite(std::string(100, 'a'), c.font), 100 * c.advance) << c.font;
+  }
+}
+
+TEST_F(InitfontTest, DescriptionReadsNoFurtherThanItsLimit) {
+  // Glyph lines after the first megabyte are never reached, however long the file.
+  std::string text = "a5\r\n" + std::string(1 << 20, '\n') + "z7\r\n";
+  data.write("dataEN/ui/38.txt", text);
+  pmtest::InFolder in(data.root());
+  initfont(5, 40, 42);
+  EXPECT_EQ(letterw(5, 'a'), 5);
+  EXPECT_EQ(letterw(5, 'z'), 0);
+}
+
+TEST_F(InitfontTest, DescriptionThatIsNoFileEndsWithAMessageAtOnce) {
+  data.write("dataEN/ui/18.txt", "x");
+  std::filesystem::create_symlink("/dev/zero", data.root() + "/dataEN/ui/38.txt");
+  pmtest::InFolder in(data.root());
+  EXPECT_EXIT(
+      {
+        alarm(3);  // an endless read shows as a failure, not a hung suite
+        initfont(5, 40, 42);
+      },
+      ::testing::ExitedWithCode(1), "dataEN/ui/38.txt");
 }
 
 TEST_F(InitfontTest, MissingDescriptionFileEndsWithAMessageNamingIt) {

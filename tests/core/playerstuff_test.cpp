@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <map>
+#include <string>
 
 #include "core/constants.h"
 #include "core/fader.h"
@@ -348,6 +350,16 @@ TEST_F(DamagedPlayerFile, ValuesOutOfRangeAreBroughtIntoRange) {
       {48, 5, &pm::playerset, 1},          {48, 0, &pm::playerset, 1},
       {52, 4001, &pm::playerarrowrun, 4000},
       {24, 123456, &pm::playerid, 123456},  // carried, no use: kept
+      {16, INT_MIN, &pm::playertrials, 0},  {16, 1, &pm::playertrials, 1},
+      // Totals stay far enough below INT_MAX that adding a level's points cannot overflow.
+      {40, INT_MAX, &pm::playerpoints, 999999999},     {40, -5, &pm::playerpoints, 0},
+      {40, 123456, &pm::playerpoints, 123456},         {60, INT_MAX, &pm::playersinglepoints, 999999999},
+      {64, INT_MAX, &pm::adloadpoints, 999999999},     {64, INT_MIN, &pm::adloadpoints, 0},
+      {68, INT_MAX, &pm::siloadpoints, 999999999},     {56, INT_MAX, &pm::playerendlessrun, 999999999},
+      {80, INT_MAX, &pm::playerfinished, 999999999},
+      // A scroll is at most one row and a multiple of the 3-pixel step, or it never ends.
+      {72, INT_MAX, &pm::adscroll, 72},  {72, 4, &pm::adscroll, 3},  {72, -7, &pm::adscroll, -6},
+      {76, INT_MIN, &pm::siscroll, -72}, {76, 0, &pm::siscroll, 0},
   };
   for (const Case& c : cases) {
     loadWith(withInt(good_, c.offset, c.stored));
@@ -364,10 +376,43 @@ TEST_F(DamagedPlayerFile, ValuesOutOfRangeAreBroughtIntoRange) {
   EXPECT_EQ(pm::playerpusoll(6, 1), 50);
   EXPECT_EQ(pm::playerpusoll(6, 6), 0);
   EXPECT_EQ(pm::stloada(6, 1), 0);
+  // Saved stones and target cells stay near the screen.
+  const size_t adx = 84, sisy = 8084 + 4, pattx = 16084 + 12;  // record 1, 1 and 2
+  loadWith(withInt(withInt(withInt(good_, adx, INT_MAX), sisy, INT_MIN), pattx, -42));
+  EXPECT_EQ(pm::stloadx(6, 1), 10000);
+  EXPECT_EQ(pm::stsloady(6, 1), -10000);
+  EXPECT_EQ(pm::loadpattx(6, 2), -42);
   // A name longer than any the game makes is cut to 12 characters.
   std::string longname = good_.substr(0, 22112) + std::string("\x14\0\0\0", 4) + "ABCDEFGHIJKLMNOPQRST";
   loadWith(longname);
   EXPECT_EQ(pm::player[6], "ABCDEFGHIJKL");
+}
+
+TEST_F(DamagedPlayerFile, ANameReadIsTheNameTheNextSaveWrites) {
+  using namespace std::string_literals;
+  const struct {
+    std::string stored, name;
+  } cases[] = {
+      {"  Ida  ", "Ida"},
+      {"ABCDEFGHIJK LMN", "ABCDEFGHIJK"},          // the cut leaves a blank at the end
+      {"ABCDEFGHIJKL\0\0"s, "ABCDEFGHIJKL"},       // NULs after a full name
+      {"ABCDEFGHIJK\0MN"s, "ABCDEFGHIJKM"},         // a NUL inside
+      {"Ab\x01\x1b""c\x7f d", "Abc d"},             // control bytes inside
+      {"\t\r\n", ""},
+      {"M\xe9lanie", "M\xe9lanie"},                 // Latin-1 letters are letters
+  };
+  for (const auto& c : cases) {
+    std::string file = withInt(good_.substr(0, 22116), 22112, static_cast<int32_t>(c.stored.size())) + c.stored;
+    loadWith(file);
+    EXPECT_EQ(pm::player[6], c.name);
+    pm::saveplayer(6);
+    std::string saved = bytes(6);
+    EXPECT_EQ(pmtest::intAt(saved, 22112), static_cast<int32_t>(c.name.size()));
+    EXPECT_EQ(saved.substr(22116), c.name);
+    pm::loadplayers(0);
+    EXPECT_EQ(pm::player[6], c.name);
+    EXPECT_EQ(bytes(6), saved);
+  }
 }
 
 }  // namespace
