@@ -137,6 +137,8 @@ void shutdown() {
   record.clear();
 }
 
+bool deviceOpen() { return device != 0; }
+
 Sound loadSound(const std::string& path, bool loop) {
   auto data = std::make_shared<SoundData>();
   if (!nullBackend && !detail::decodeSoundFile(files::resolve(path), data->frames)) return 0;

@@ -20,6 +20,8 @@ enum class Backend { device, null };
 // runs silently. Never fails. Backend::null closes the device instead.
 void init(Backend backend = Backend::device);
 void shutdown();
+// True while the audio device is open, so its thread may be mixing at any moment.
+bool deviceOpen();
 
 // 0 when missing or undecodable; on the null backend every path gives a silent sound.
 Sound loadSound(const std::string& path, bool loop);

@@ -165,6 +165,10 @@ std::string Reader::readLine() {
 
 namespace {
 
+// Between the target's name and the six random characters: a mark that no name a person gives
+// a file is likely to have, so clearing stale temporaries never takes a file of someone else's.
+const char* const temporaryMark = ".save-";
+
 // Six letters or digits, as mkstemp would choose them, from a generator of this process.
 std::string temporarySuffix() {
   static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -195,7 +199,7 @@ Writer::Writer(const std::string& path) : path_(slashes(path)) {
   // Created with 0666 the system applies the umask itself, as for any file the user makes.
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temp_ = path_ + "." + temporarySuffix();
+    temp_ = path_ + temporaryMark + temporarySuffix();
     fd = open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
@@ -263,9 +267,11 @@ bool Writer::commit() {
 }
 
 bool isTemporaryOf(const std::string& name, const std::string& target) {
-  if (target.empty() || name.size() != target.size() + 7) return false;
-  if (name.compare(0, target.size(), target) != 0 || name[target.size()] != '.') return false;
-  for (size_t i = target.size() + 1; i < name.size(); ++i)
+  const size_t mark = std::strlen(temporaryMark);
+  if (target.empty() || name.size() != target.size() + mark + 6) return false;
+  if (name.compare(0, target.size(), target) != 0 || name.compare(target.size(), mark, temporaryMark) != 0)
+    return false;
+  for (size_t i = target.size() + mark; i < name.size(); ++i)
     if (!isTemporaryChar(name[i])) return false;
   return true;
 }

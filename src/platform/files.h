@@ -83,7 +83,7 @@ class Writer {
   std::string error_;
 };
 
-// The temporary file names a Writer uses for `target`: target + "." + six letters or digits.
+// The temporary file names a Writer uses for `target`: target + ".save-" + six letters or digits.
 bool isTemporaryOf(const std::string& name, const std::string& target);
 // Removes, from `folder`, the temporary files that interrupted saves of `targets` (file names in
 // that folder) left behind: only regular files of ours with exactly a Writer's temporary names.

@@ -1,8 +1,12 @@
 // Whole-game runs: the real start-up and frame loop against a user data folder of their own.
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "core/champions.h"
@@ -17,6 +21,7 @@
 #include "platform/gfx.h"
 #include "platform/input.h"
 #include "platform/os.h"
+#include "platform/random.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 
@@ -191,6 +196,161 @@ TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
   pm::os::releaseInstanceLock();
   EXPECT_TRUE(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"));
   pm::os::releaseInstanceLock();
+}
+
+// A start as a separate process would make it: options with the real lock.
+pm::StartOptions lockedStart(const pmtest::GameHarness& g) {
+  pm::StartOptions o;
+  o.programFolder = g.programFolder();
+  o.backend = pm::gfx::Backend::null;
+  o.lockName = "PMVRT";
+  return o;
+}
+
+// Starts the game in a child process that holds on to it until killed; returns its id once its
+// start-up is done.
+pid_t runningCopy(const pm::StartOptions& o, const std::string& runtimeDir) {
+  int ready[2];
+  if (pipe(ready) != 0) return -1;
+  pid_t child = fork();
+  if (child == 0) {
+    close(ready[0]);
+    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    pm::startup(o);
+    char ok = 'y';
+    (void)!write(ready[1], &ok, 1);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char ok = 0;
+  (void)!read(ready[0], &ok, 1);
+  close(ready[0]);
+  return ok == 'y' ? child : -1;
+}
+
+TEST(WholeGame, CopiesSharingAUserFolderNeverRunTogether) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  pm::StartOptions o = lockedStart(g);
+  // Each copy with a runtime folder of its own: the lock must not depend on it.
+  pid_t first = runningCopy(o, pmtest::makeTempDir("runtimeA"));
+  ASSERT_GT(first, 0);
+  auto before = pmtest::snapshot(g.userFolder());
+  EXPECT_TRUE(before.count("PMVRT.lock")) << "the lock lives in the user data folder";
+  EXPECT_EXIT(
+      {
+        setenv("XDG_RUNTIME_DIR", pmtest::makeTempDir("runtimeB").c_str(), 1);
+        pm::startup(o);
+      },
+      ::testing::ExitedWithCode(0), "^$");
+  EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
+
+  // A copy that was killed leaves its lock file, but never its lock.
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+  EXPECT_EXIT(
+      {
+        pm::startup(o);
+        _exit(7);
+      },
+      ::testing::ExitedWithCode(7), "");
+}
+
+TEST(WholeGame, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  // Copies killed in the middle of their saves, over and over.
+  int leftover = 0;
+  for (int i = 0; i < 20; ++i) {
+    pid_t saver = fork();
+    if (saver == 0) {
+      for (;;) {
+        pm::savesettings(0);
+        pm::saveplayer(3);
+        pm::savechampions(0);
+      }
+    }
+    usleep(2000 + 500 * i);
+    kill(saver, SIGKILL);
+    waitpid(saver, nullptr, 0);
+  }
+  for (const auto& [name, stamp] : pmtest::snapshot(g.userFolder()))
+    leftover += name.find(".save-") != std::string::npos;
+  ASSERT_GT(leftover, 0) << "twenty kills in the middle of saves leave temporary files";
+  // Files of a like shape that are not the game's own stay.
+  for (const char* other : {"notes.txt.save-Ab12Cd", "settings.txt.backup", "players16.ppp.save-Ab12Cd"})
+    pmtest::writeBytes(g.userFolder() + other, "keep");
+
+  pm::resetglobals();
+  ASSERT_EQ(g.start(), -1);
+  std::vector<std::string> names;
+  for (const auto& [name, stamp] : pmtest::snapshot(g.userFolder())) names.push_back(name);
+  EXPECT_EQ(names.size(), 22u) << "19 files of the game and the 3 others";
+  for (const char* other : {"notes.txt.save-Ab12Cd", "settings.txt.backup", "players16.ppp.save-Ab12Cd"})
+    EXPECT_EQ(pmtest::readBytes(g.userFolder() + other), "keep");
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), defaultSettings);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "players3.ppp").size(), 22116u);
+}
+
+TEST(WholeGame, AFailedSaveIsReportedAndTheGameGoesOn) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  g.frames(5);
+  pm::show = pm::menu;
+  pm::aktplayer = 4;
+  pm::player[4] = "Noa";
+  // Something the save cannot replace stands where the player file goes.
+  std::filesystem::remove(g.userFolder() + "players4.ppp");
+  std::filesystem::create_directories(g.userFolder() + "players4.ppp/x");
+  auto before = pmtest::snapshot(g.userFolder());
+
+  testing::internal::CaptureStderr();
+  pm::input::injectFocus(false);  // the focus loss saves the player and the settings
+  g.frames(3);
+  std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("could not save " + g.userFolder() + "players4.ppp"), std::string::npos) << said;
+  EXPECT_EQ(said.find("settings.txt"), std::string::npos) << said;
+  EXPECT_NE(pmtest::snapshot(g.userFolder())["settings.txt"], before["settings.txt"]);
+  EXPECT_EQ(pm::close, 0);
+  EXPECT_EQ(pm::pause, 1);
+}
+
+TEST(WholeGame, TheSeedIsTheWallClockInNanoseconds) {
+  auto now = [] {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<uint64_t>(ts.tv_sec) * 1000000000u + static_cast<uint64_t>(ts.tv_nsec);
+  };
+  pmtest::GameHarness g;
+  uint64_t seeds[2];
+  for (uint64_t& seed : seeds) {
+    pm::resetglobals();
+    uint64_t before = now();
+    ASSERT_EQ(g.start(), -1);
+    seed = pm::rnd::lastSeed();
+    EXPECT_GE(seed, before);
+    EXPECT_LE(seed, now());
+  }
+  EXPECT_NE(seeds[0], seeds[1]);
+}
+
+TEST(WholeGame, WithoutAnyHomeFolderTheStartEndsWithOneMessage) {
+  if (getuid() != 0) GTEST_SKIP() << "needs to become a user without a password entry";
+  uid_t nobody = 54321;
+  while (getpwuid(nobody) != nullptr) ++nobody;
+  pmtest::GameHarness g;
+  pm::StartOptions o = lockedStart(g);
+  auto programFiles = pmtest::snapshot(g.programFolder());
+  EXPECT_EXIT(
+      {
+        unsetenv("HOME");
+        unsetenv("XDG_DATA_HOME");
+        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(5);
+        pm::startup(o);
+      },
+      ::testing::ExitedWithCode(1), "HOME is not set and your account has no home folder");
+  EXPECT_EQ(pmtest::snapshot(g.programFolder()), programFiles);
+  EXPECT_FALSE(std::filesystem::exists(g.programFolder() + "/Brightmoor"));
 }
 
 }  // namespace

@@ -356,21 +356,22 @@ TEST_F(FilesTest, StaleTemporariesOfOurFilesAreRemoved) {
     std::string name;
     bool stale;
   } entries[] = {
-      {"settings.txt.Ab12Cd", true},    {"players3.ppp.zzzzzz", true},
-      {"players15.ppp.A1b2C3", true},   {"settings.txt", false},
-      {"settings.txt.Ab12C", false},    {"settings.txt.Ab12Cd7", false},
-      {"settings.txt.Ab-2Cd", false},   {"other.txt.Ab12Cd", false},
-      {"players16.ppp.Ab12Cd", false},  {"xsettings.txt.Ab12Cd", false},
+      {"settings.txt.save-Ab12Cd", true},    {"players3.ppp.save-zzzzzz", true},
+      {"players15.ppp.save-A1b2C3", true},   {"settings.txt", false},
+      {"settings.txt.save-Ab12C", false},    {"settings.txt.save-Ab12Cd7", false},
+      {"settings.txt.save-Ab-2Cd", false},   {"other.txt.save-Ab12Cd", false},
+      {"players16.ppp.save-Ab12Cd", false},  {"xsettings.txt.save-Ab12Cd", false},
+      {"settings.txt.backup", false},        {"settings.txt.Ab12Cd", false},
   };
   for (const Entry& e : entries) writeBytes(dir + "/" + e.name, "x");
   // Only plain files: a folder or a link of the same shape is somebody else's business.
-  fs::create_directory(dir + "/players1.ppp.folder");
-  fs::create_symlink(dir + "/settings.txt", dir + "/players2.ppp.linkto");
+  fs::create_directory(dir + "/players1.ppp.save-folder");
+  fs::create_symlink(dir + "/settings.txt", dir + "/players2.ppp.save-linkto");
 
   std::vector<std::string> targets{"settings.txt", "players1.ppp", "players2.ppp", "players3.ppp",
                                    "players15.ppp"};
   EXPECT_EQ(removeStaleTemporaries(dir, targets), 3);
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir + "/" + e.name), !e.stale) << e.name;
-  EXPECT_TRUE(fs::is_directory(dir + "/players1.ppp.folder"));
-  EXPECT_TRUE(fs::is_symlink(dir + "/players2.ppp.linkto"));
+  EXPECT_TRUE(fs::is_directory(dir + "/players1.ppp.save-folder"));
+  EXPECT_TRUE(fs::is_symlink(dir + "/players2.ppp.save-linkto"));
 }

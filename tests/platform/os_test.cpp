@@ -1,11 +1,13 @@
 #include "platform/os.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "core/globals.h"
 #include "platform/gfx_internal.h"
@@ -115,18 +117,18 @@ std::vector<uint8_t> bmp(int side, int bits) {
 
 TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
   pm::resetglobals();
-  std::string name = "PMTEST" + std::to_string(getpid());
+  std::string name = pmtest::makeTempDir("lock") + "/PMVRT.lock";
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
   ASSERT_TRUE(takeInstanceLock(name));
   EXPECT_TRUE(takeInstanceLock(name)) << "we already hold it";
   EXPECT_FALSE(lockFreeForAnotherProcess(name));
-  EXPECT_TRUE(lockFreeForAnotherProcess(name + "X")) << "another name is another lock";
+  EXPECT_TRUE(lockFreeForAnotherProcess(name + "X")) << "another file is another lock";
   releaseInstanceLock();
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
 }
 
 TEST(InstanceLock, DiesWithItsProcess) {
-  std::string name = "PMDIE" + std::to_string(getpid());
+  std::string name = pmtest::makeTempDir("lock") + "/PMVRT.lock";
   int pipeFds[2];
   ASSERT_EQ(pipe(pipeFds), 0);
   pid_t holder = fork();
@@ -146,6 +148,42 @@ TEST(InstanceLock, DiesWithItsProcess) {
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
+}
+
+TEST(InstanceLock, NeverFollowsALinkOrWaitsOnSomethingElse) {
+  std::string dir = pmtest::makeTempDir("lock");
+  // A link in the lock's place: the open refuses it, nothing is made where it points, and the
+  // game runs rather than not at all.
+  std::filesystem::create_symlink(dir + "/elsewhere", dir + "/PMVRT.lock");
+  EXPECT_TRUE(lockFreeForAnotherProcess(dir + "/PMVRT.lock"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/elsewhere"));
+  // A FIFO in its place does not make the start wait.
+  ASSERT_EQ(mkfifo((dir + "/fifo.lock").c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        alarm(3);
+        _exit(takeInstanceLock(dir + "/fifo.lock") ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST(AppDataFolder, XdgThenHomeThenThePasswordEntry) {
+  struct Case {
+    const char *xdg, *home, *passwdHome;
+    std::string folder;
+  } cases[] = {
+      {"/x/data", "/h", "/p", "/x/data/"},
+      {nullptr, "/h", "/p", "/h/.local/share/"},
+      {nullptr, nullptr, "/p", "/p/.local/share/"},
+      {"", "", "/p//", "/p/.local/share/"},
+      {"rel", "rel", "/p", "/p/.local/share/"},
+      {nullptr, nullptr, nullptr, ""},  // no home anywhere: the caller must say so
+      {nullptr, nullptr, "", ""},
+      {"rel", "", "rel", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(appDataFolderFrom(c.xdg, c.home, c.passwdHome), c.folder)
+        << (c.xdg ? c.xdg : "-") << " " << (c.home ? c.home : "-") << " " << (c.passwdHome ? c.passwdHome : "-");
 }
 
 TEST(AppDataFolder, FollowsXdgThenHome) {
