@@ -1,0 +1,220 @@
+// A logout, Ctrl-C or kill ends the game in order: real child processes of the game, each on one
+// screen, get the signal and must end within a second with the quit dialog's saves and exit 0.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/pellomira.h"
+#include "support/datafolder.h"
+#include "support/game_harness.h"
+#include "support/temp_home.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // its stdout
+};
+
+// Starts `argv` with the game's user data below `appData`, the dummy drivers and, optionally,
+// one signal ignored as a shell's nohup would leave it.
+Child spawn(const std::vector<std::string>& argv, const std::string& appData, int ignored = 0) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.push_back(*e);
+  env.push_back("XDG_DATA_HOME=" + appData);
+  env.push_back("SDL_VIDEODRIVER=dummy");
+  env.push_back("SDL_AUDIODRIVER=dummy");
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  args.push_back(nullptr);
+  envp.push_back(nullptr);
+
+  int out[2];
+  if (pipe(out) != 0) return {};
+  Child c;
+  c.pid = fork();
+  if (c.pid == 0) {
+    dup2(out[1], 1);
+    close(out[0]);
+    close(out[1]);
+    if (ignored) signal(ignored, SIG_IGN);
+    execve(args[0], args.data(), envp.data());
+    _exit(127);
+  }
+  close(out[1]);
+  c.out = out[0];
+  return c;
+}
+
+// True once the child printed "ready" (it has reached its screen), false after `seconds`.
+bool ready(const Child& c, int seconds) {
+  std::string said;
+  auto end = Clock::now() + std::chrono::seconds(seconds);
+  while (said.find("ready\n") == std::string::npos && Clock::now() < end) {
+    pollfd p{c.out, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    char buf[64];
+    ssize_t n = read(c.out, buf, sizeof buf);
+    if (n <= 0) return false;
+    said.append(buf, static_cast<size_t>(n));
+  }
+  return said.find("ready\n") != std::string::npos;
+}
+
+struct Ending {
+  bool ended = false;
+  int status = 0;
+  long ms = 0;
+};
+
+// Waits at most `limitMs` for the child to end; a child still running then is killed.
+Ending waitEnd(const Child& c, long limitMs) {
+  Ending e;
+  auto start = Clock::now();
+  for (;;) {
+    pid_t r = waitpid(c.pid, &e.status, WNOHANG);
+    e.ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    if (r == c.pid) {
+      e.ended = true;
+      break;
+    }
+    if (e.ms > limitMs) {
+      kill(c.pid, SIGKILL);
+      waitpid(c.pid, &e.status, 0);
+      break;
+    }
+    usleep(2000);
+  }
+  close(c.out);
+  return e;
+}
+
+bool stillRunningAfter(const Child& c, int ms) {
+  usleep(static_cast<useconds_t>(ms) * 1000);
+  int status = 0;
+  return waitpid(c.pid, &status, WNOHANG) == 0;
+}
+
+std::string userFolder(const std::string& appData) { return appData + "/" + pm::userfoldername; }
+
+struct ScreenCase {
+  const char* screen;
+  int signal;
+  bool playerSaved;  // the quit dialog saves the player on a map, a level or a story
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen; }
+
+class QuitSignalOn : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(QuitSignalOn, EndsTheGameInOrderWithinASecond) {
+  if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
+  const ScreenCase& c = GetParam();
+  std::string appData = pmtest::makeTempDir(std::string("signal-") + c.screen);
+  Child child = spawn({PM_SIGNAL_CHILD, pmtest::dataRoot(), c.screen}, appData);
+  ASSERT_TRUE(ready(child, 60));
+  auto before = pmtest::snapshot(userFolder(appData));
+  kill(child.pid, c.signal);
+  Ending e = waitEnd(child, 5000);
+  ASSERT_TRUE(e.ended) << "still running 5 s after the signal";
+  EXPECT_LT(e.ms, 1000);
+  ASSERT_TRUE(WIFEXITED(e.status));
+  EXPECT_EQ(WEXITSTATUS(e.status), 0);
+
+  auto after = pmtest::snapshot(userFolder(appData));
+  EXPECT_NE(after["settings.txt"], before["settings.txt"]);
+  EXPECT_EQ(after["players1.ppp"] != before["players1.ppp"], c.playerSaved);
+  EXPECT_EQ(after["players2.ppp"], before["players2.ppp"]);
+  EXPECT_EQ(after.size(), before.size()) << "no temporary file left behind";
+  std::string settings = pmtest::readBytes(userFolder(appData) + "settings.txt");
+  // The settings keep the current player (none before the menu has been reached).
+  const bool beforeMenu = std::string(c.screen) == "logo" || std::string(c.screen) == "loading";
+  EXPECT_NE(settings.find(beforeMenu ? "\r\n-1\r\n0\r\n" : "\r\n1\r\n0\r\n"), std::string::npos) << settings;
+  if (std::string(c.screen) == "game") {
+    // Saved as the quit dialog saves a running level: resumable, nothing lost.
+    std::string player = pmtest::readBytes(userFolder(appData) + "players1.ppp");
+    EXPECT_EQ(pmtest::intAt(player, 12), 1) << "adload";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, QuitSignalOn,
+                         ::testing::Values(ScreenCase{"logo", SIGTERM, false},
+                                           ScreenCase{"loading", SIGINT, false},
+                                           ScreenCase{"menu", SIGHUP, false},
+                                           ScreenCase{"singlemap", SIGTERM, true},
+                                           ScreenCase{"game", SIGINT, true},
+                                           ScreenCase{"adventuremap", SIGHUP, true},
+                                           ScreenCase{"storyintro", SIGTERM, true},
+                                           ScreenCase{"storyoutro", SIGINT, true}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.screen); });
+
+TEST(QuitSignal, ASecondSignalEndsAtOnce) {
+  if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
+  std::string appData = pmtest::makeTempDir("signal-stall");
+  // The main thread never comes back to the loop, so the first signal cannot be acted on.
+  Child child = spawn({PM_SIGNAL_CHILD, pmtest::dataRoot(), "logo", "stall"}, appData);
+  ASSERT_TRUE(ready(child, 60));
+  kill(child.pid, SIGTERM);
+  EXPECT_TRUE(stillRunningAfter(child, 300));
+  kill(child.pid, SIGINT);
+  Ending e = waitEnd(child, 5000);
+  ASSERT_TRUE(e.ended);
+  EXPECT_LT(e.ms, 200);
+  ASSERT_TRUE(WIFSIGNALED(e.status));
+  EXPECT_EQ(WTERMSIG(e.status), SIGINT);
+}
+
+TEST(QuitSignal, ASignalIgnoredAtTheStartStaysIgnored) {
+  if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
+  std::string appData = pmtest::makeTempDir("signal-nohup");
+  Child child = spawn({PM_SIGNAL_CHILD, pmtest::dataRoot(), "logo"}, appData, SIGHUP);
+  ASSERT_TRUE(ready(child, 60));
+  kill(child.pid, SIGHUP);
+  EXPECT_TRUE(stillRunningAfter(child, 300));
+  kill(child.pid, SIGTERM);
+  Ending e = waitEnd(child, 5000);
+  ASSERT_TRUE(e.ended);
+  ASSERT_TRUE(WIFEXITED(e.status));
+  EXPECT_EQ(WEXITSTATUS(e.status), 0);
+}
+
+TEST(QuitSignal, TheGameItselfEndsBySigterm) {
+  // The real program, window and audio device through SDL's dummy drivers: SDL must not take
+  // the signal for a window close (that would only open the quit dialog).
+  std::string program = PM_GAME_PROGRAM;
+  std::string folder = std::filesystem::path(program).parent_path().string();
+  if (!std::filesystem::is_directory(folder + "/dataEN")) GTEST_SKIP() << "no data beside the game";
+  std::string appData = pmtest::makeTempDir("signal-game");
+  Child child = spawn({program}, appData);
+  // The first start writes the settings before it opens the display; give it a moment more to
+  // reach the frame loop.
+  std::string settings = userFolder(appData) + "settings.txt";
+  for (int i = 0; i < 3000 && !std::filesystem::exists(settings); ++i) usleep(10000);
+  ASSERT_TRUE(std::filesystem::exists(settings));
+  usleep(500000);
+  auto before = pmtest::snapshot(userFolder(appData));
+  kill(child.pid, SIGTERM);
+  Ending e = waitEnd(child, 5000);
+  ASSERT_TRUE(e.ended) << "still running 5 s after SIGTERM";
+  EXPECT_LT(e.ms, 1000);
+  ASSERT_TRUE(WIFEXITED(e.status));
+  EXPECT_EQ(WEXITSTATUS(e.status), 0);
+  EXPECT_NE(pmtest::snapshot(userFolder(appData))["settings.txt"], before["settings.txt"]);
+}
+
+}  // namespace
