@@ -61,9 +61,11 @@ int endlessStep(int x, int y) {
   run += 1;
   int d = std::max(2, 25 - run / 800);
   if (run % 800 == 0) {
-    for (int n = 0; n < 24; ++n)
-      insteff(static_cast<float>(x), static_cast<float>(y - 174), 1,
-              static_cast<float>(rnd::Rand(-100, 100) * 0.03), static_cast<float>(rnd::Rand(-100, 100) * 0.03 - 1));
+    for (int n = 0; n < 24; ++n) {
+      const float lx = static_cast<float>(rnd::Rand(-100, 100) * 0.03);
+      const float ly = static_cast<float>(rnd::Rand(-100, 100) * 0.03 - 1);
+      insteff(static_cast<float>(x), static_cast<float>(y - 174), 1, lx, ly);
+    }
     PlayS(soundhint, 200);
     inctimee(70);
     incpoints(x, y - 184, 500);

@@ -13,6 +13,8 @@ extern Arr<int, maxeff + 1> efa;           // kind, 0 = free
 extern Arr<int, maxeff + 1> efr;           // age
 
 // Adds a particle in the lowest free slot; when all are busy, slot 1000 is replaced.
+// Callers draw random speeds into named locals, x before y: two draws in one argument list
+// would come in the order the compiler picks, and a seeded game would differ between builds.
 int insteff(float x, float y, int kind, float lx, float ly);
 // Ages, moves, draws and frees every particle once.
 int draweff();

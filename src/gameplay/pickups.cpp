@@ -35,7 +35,10 @@ double degToRad(double d) { return d * M_PI / 180.0; }
 
 float sparkleSpeed() { return static_cast<float>(rnd::Rand(-100, 100) * 0.03); }
 
-void sparkle(float x, float y, int digit) { insteff(x, y, digit, sparkleSpeed(), sparkleSpeed() - 1); }
+void sparkle(float x, float y, int digit) {
+  const float lx = sparkleSpeed(), ly = sparkleSpeed() - 1;
+  insteff(x, y, digit, lx, ly);
+}
 
 void drawPickup(int i) {
   gfx::setScale(0.15f, 0.15f);

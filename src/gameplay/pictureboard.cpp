@@ -65,9 +65,11 @@ void drawPlacedTiles(double r) {
   }
   if (chapterEnds() && winrun > 550 && winrun < 610) {
     gfx::setScale(3, 3);
-    for (int n = 0; n < 12; ++n)
-      gfx::drawImage(ddglowstarcolor[rnd::Rand(1, 9)], static_cast<float>(rnd::Rand(0, 1024)),
-                     static_cast<float>(rnd::Rand(0, 768)));
+    for (int n = 0; n < 12; ++n) {
+      const int colour = rnd::Rand(1, 9);
+      const int x = rnd::Rand(0, 1024), y = rnd::Rand(0, 768);
+      gfx::drawImage(ddglowstarcolor[colour], static_cast<float>(x), static_cast<float>(y));
+    }
   }
   if (chapterEnds() && winrun > 610) {
     gfx::setScale(4, 4);

@@ -43,8 +43,10 @@ float gph() { return static_cast<float>(globalph); }
 bool haveLoadedStone() { return aktstone >= 1 && aktstone <= maxstones && sta[aktstone] > 0; }
 
 void burstAtLoadedStone(int kind) {
-  for (int n = 0; n < 12; ++n)
-    insteff(static_cast<float>(stx[aktstone]), static_cast<float>(sty[aktstone]), kind, r(), r() - 1);
+  for (int n = 0; n < 12; ++n) {
+    const float lx = r(), ly = r() - 1;
+    insteff(static_cast<float>(stx[aktstone]), static_cast<float>(sty[aktstone]), kind, lx, ly);
+  }
 }
 
 // Turns the loaded stone into a special stone; false when the cannon holds none.
@@ -64,7 +66,10 @@ void usePowerup(int k) {
   switch (k) {
     case 1: used = makeSpecial(11, 1); break;
     case 2:
-      for (int n = 1; n <= 36; ++n) insteff(100, static_cast<float>(550 + 150 * sinDeg(10.0 * n)), 4, r(), r() - 1);
+      for (int n = 1; n <= 36; ++n) {
+        const float lx = r(), ly = r() - 1;
+        insteff(100, static_cast<float>(550 + 150 * sinDeg(10.0 * n)), 4, lx, ly);
+      }
       (adventure == 1 ? playertimesoll[p] : playertimesollsi[p]) = maxplaytime;
       PlayS(soundputime, 200);
       break;

@@ -76,8 +76,9 @@ void drawBomb(int i) {
   gfx::setScale(1, static_cast<float>(0.97 + 0.03 * sinDeg(10.0 * frame)));
   gfx::drawImage(ddpubomb, x + 7, y);
   gfx::setScale(1, 1);
-  insteff(x + 45, y - 20, 101, static_cast<float>(rnd::Rand(-100, 100) * 0.01),
-          static_cast<float>(rnd::Rand(-100, 100) * 0.01 - 0.2));
+  const float lx = static_cast<float>(rnd::Rand(-100, 100) * 0.01);
+  const float ly = static_cast<float>(rnd::Rand(-100, 100) * 0.01 - 0.2);
+  insteff(x + 45, y - 20, 101, lx, ly);
 }
 
 void drawColorer(int i) {

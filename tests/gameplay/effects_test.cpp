@@ -2,9 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "core/fader.h"
+#include "core/inputter.h"
+#include "core/pending.h"
+#include "core/playerstuff.h"
+#include "gameplay/board.h"
+#include "gameplay/cannon.h"
+#include "gameplay/clock.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/level_images.h"
+#include "gameplay/pickups.h"
+#include "gameplay/powerups.h"
+#include "gameplay/stonedraw.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
 
@@ -113,6 +126,85 @@ TEST_F(EffectsTest, SparklesFallAndFloatsDrift) {
   for (int n = 0; n < 10; ++n) draweff();
   EXPECT_GT(efy[1], 100) << "a sparkle falls under its gravity";
   EXPECT_LT(efy[2], 100) << "a trail drifts on with its own speed";
+}
+
+// ---- the order of random draws ----
+
+// A particle's speeds and starting age as a seeded game must give them: x speed drawn first,
+// then y speed, then (inside insteff) the age.
+struct Drawn {
+  float lx, ly;
+  int age;
+};
+
+// What the generator, seeded with `seed`, gives for n particles with speeds r x scale (+ yoffset).
+std::vector<Drawn> expected(unsigned seed, int n, double scale, double yoffset) {
+  rnd::seed(seed);
+  std::vector<Drawn> list;
+  for (int k = 0; k < n; ++k) {
+    const int r1 = rnd::Rand(-100, 100);
+    const int r2 = rnd::Rand(-100, 100);
+    const int age = rnd::Rand(0, 50);
+    list.push_back({static_cast<float>(r1 * scale), static_cast<float>(r2 * scale + yoffset), age});
+  }
+  return list;
+}
+
+TEST_F(EffectsTest, SeededEffectsDrawXSpeedThenYSpeedThenAge) {
+  struct Effect {
+    const char* name;
+    std::function<void()> run;
+    int particles;
+    double scale, yoffset;
+  };
+  const Effect effects[] = {
+      {"endless speed-up bonus",
+       [] {
+         gametype = endless;
+         playerendlessrun[1] = 799;
+         drawtimer(104, 499);
+       },
+       24, 0.03, -1},
+      {"bomb smoke",
+       [] {
+         inststone(337, 66, stbomb, 0);
+         drawstones(66);
+       },
+       1, 0.01, -0.2},
+      {"pickup caught at the cannon",
+       [] {
+         cx = 500;
+         cy = 684;
+         instpucollect(500, 700, 3);
+         drawpucollects();
+       },
+       12, 0.03, -1},
+      {"bomb from the power-up bar",
+       [] {
+         aktstone = inststone(625, 666, 3, 0);
+         fade = 1;
+         puhhy = 700;
+         playerpu(1, 1) = playerpusoll(1, 1) = 50;
+         mx = 195;
+         my = 700 - 470;
+         fireleft = 1;
+         drawpu();
+       },
+       12, 0.03, -1},
+  };
+  for (const Effect& e : effects) {
+    SCOPED_TRACE(e.name);
+    pmtest::setUpLevelImages();
+    rnd::seed(99);
+    e.run();
+    const std::vector<Drawn> want = expected(99, e.particles, e.scale, e.yoffset);
+    for (int i = 1; i <= e.particles; ++i) {
+      EXPECT_NEAR(eflx[i], want[i - 1].lx, 1e-5) << "particle " << i;
+      EXPECT_NEAR(efly[i], want[i - 1].ly, 1e-5) << "particle " << i;
+      EXPECT_EQ(efr[i], want[i - 1].age) << "particle " << i;
+    }
+    EXPECT_EQ(efa[e.particles + 1], 0);
+  }
 }
 
 }  // namespace
