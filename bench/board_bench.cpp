@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/constants.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"

@@ -10,7 +10,7 @@
 
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"

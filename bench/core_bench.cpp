@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "platform/gfx.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/pending.h"
 #include "frontend/menuimages.h"

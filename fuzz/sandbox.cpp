@@ -10,7 +10,7 @@
 #include <limits.h>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "platform/audio.h"
 #include "platform/files.h"

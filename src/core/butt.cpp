@@ -3,7 +3,7 @@
 #include "core/constants.h"
 #include "core/easysound.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pending.h"
 #include "frontend/menuimages.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

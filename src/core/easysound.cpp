@@ -1,7 +1,7 @@
 #include "core/easysound.h"
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/files.h"
 
 namespace pm {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/pending.h"

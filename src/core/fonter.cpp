@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/dataload.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/files.h"
 
 namespace pm {

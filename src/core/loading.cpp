@@ -4,7 +4,7 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/pending.h"
 #include "frontend/menuimages.h"

@@ -4,7 +4,7 @@
 
 #include "core/dataload.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 
 namespace pm {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/dataload.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 
 namespace pm {
 

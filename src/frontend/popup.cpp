@@ -3,7 +3,7 @@
 #include <array>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "platform/gfx.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/dataload.h"
 
 namespace pm {

@@ -7,7 +7,7 @@
 #include "core/dataload.h"
 #include "core/easysound.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/shatter.h"

@@ -7,7 +7,7 @@
 #include "core/dataload.h"
 #include "core/easysound.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"

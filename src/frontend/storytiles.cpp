@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/dataload.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/tilehomes.h"
 #include "gameplay/tiles.h"

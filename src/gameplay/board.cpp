@@ -1,7 +1,7 @@
 #include "gameplay/board.h"
 
 #include "core/dataload.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/files.h"
 
 namespace pm {

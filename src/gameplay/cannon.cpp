@@ -1,7 +1,7 @@
 #include "gameplay/cannon.h"
 
 #include "core/constants.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/easysound.h"
 #include "core/pending.h"

@@ -7,7 +7,7 @@
 #include "core/pending.h"
 #include "core/fader.h"
 #include "core/pending.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "gameplay/effects.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/game.h"
 #include "platform/gfx.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/pending.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx.h"
 
 namespace pm {

@@ -6,7 +6,7 @@
 #include "core/constants.h"
 #include "core/pending.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

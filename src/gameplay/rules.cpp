@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/constants.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/easysound.h"
 #include "core/pending.h"
 #include "gameplay/board.h"

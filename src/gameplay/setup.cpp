@@ -1,7 +1,7 @@
 #include "gameplay/setup.h"
 
 #include "core/constants.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "core/tilehomes.h"
 #include "platform/files.h"

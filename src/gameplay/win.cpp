@@ -3,7 +3,7 @@
 #include "core/champions.h"
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/butt.h"
 #include "core/easysound.h"

@@ -11,7 +11,7 @@
 #include <mutex>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/audio_internal.h"
 #include "platform/files.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/files.h"
 #include "platform/gfx_internal.h"
 

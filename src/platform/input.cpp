@@ -5,7 +5,7 @@
 #include <array>
 #include <deque>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 namespace pm::input {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 namespace pm::rnd {
 

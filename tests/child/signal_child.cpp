@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

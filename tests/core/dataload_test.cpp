@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "gameplay/board.h"
 #include "gameplay/gamestuff.h"
 #include "platform/audio.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "support/datafolder.h"
 
 namespace pm {

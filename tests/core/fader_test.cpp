@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/pending.h"

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "support/datafolder.h"
 
 namespace pm {

@@ -4,7 +4,7 @@
 
 #include "core/commoncode.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "gameplay/board.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

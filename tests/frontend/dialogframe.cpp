@@ -4,7 +4,7 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/pending.h"

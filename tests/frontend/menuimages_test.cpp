@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "support/datafolder.h"
 
 namespace pm {

@@ -11,7 +11,7 @@
 #include "core/butt.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/pending.h"

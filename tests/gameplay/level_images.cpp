@@ -1,6 +1,6 @@
 #include "gameplay/level_images.h"
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/pellomira.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"

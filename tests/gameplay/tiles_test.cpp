@@ -6,7 +6,7 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pending.h"
 #include "platform/files.h"
 #include "support/temp_home.h"

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/audio_internal.h"
 #include "support/memory_limit.h"
 #include "support/temp_home.h"

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "support/temp_home.h"
 
 namespace fs = std::filesystem;

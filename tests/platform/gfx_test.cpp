@@ -10,7 +10,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx_internal.h"
 #include "support/memory_limit.h"
 #include "support/temp_home.h"

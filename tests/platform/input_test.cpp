@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 using namespace pm::input;
 

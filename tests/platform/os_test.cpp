@@ -9,7 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx_internal.h"
 #include "platform/icon.h"
 #include "support/temp_home.h"

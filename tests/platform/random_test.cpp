@@ -6,7 +6,7 @@
 #include <map>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 using namespace pm::rnd;
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
 #include "support/temp_home.h"

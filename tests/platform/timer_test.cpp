@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 
 using pm::timer::Pacer;
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "platform/gfx.h"
 #include "platform/icon.h"
 #include "platform/input.h"

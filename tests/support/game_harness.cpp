@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "platform/audio.h"
 #include "platform/files.h"

@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "platform/globals.h"
 
 #include <vector>
 

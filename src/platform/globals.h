@@ -1,7 +1,8 @@
 #pragma once
 // Start-up values of every global. Each module that owns globals registers a function that puts
 // them back to their start-up values; resetglobals() runs them all. Start-up calls it once
-// ("create the global tables"), and every test starts from it.
+// ("create the global tables"), and every test starts from it. The registry sits in the
+// platform layer, whose modules register resets too, so that layer needs nothing of the game.
 
 namespace pm {
 
