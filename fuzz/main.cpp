@@ -4,8 +4,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "mutate.h"
 #include "sandbox.h"
 #include "targets.h"
+
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
 
 namespace {
 
@@ -37,4 +40,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   chosen->run(data, size);
   return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned seed) {
+  if (chosen->fieldRows) return pmfuzz::mutateFieldRows(data, size, maxSize, seed);
+  return LLVMFuzzerMutate(data, size, maxSize);
 }

@@ -5,11 +5,11 @@ namespace pmfuzz {
 const std::vector<Target>& targets() {
   static const std::vector<Target> all = {
       {"settings", settingsFile, "settings.txt of the user folder"},
-      {"players", playerFile, "a player file (playersN.ppp)"},
-      {"adchampions", adChampionsFile, "adchampions.ppp"},
-      {"singlechampions", singleChampionsFile, "singlechampions.ppp"},
-      {"singlelevelchampions", singleLevelChampionsFile, "singlelevelchampions.ppp"},
-      {"level", levelFile, "a level file (.lvl) set up as an adventure, endless and puzzle board"},
+      {"players", playerFile, "a player file (playersN.ppp)", true},
+      {"adchampions", adChampionsFile, "adchampions.ppp", true},
+      {"singlechampions", singleChampionsFile, "singlechampions.ppp", true},
+      {"singlelevelchampions", singleLevelChampionsFile, "singlelevelchampions.ppp", true},
+      {"level", levelFile, "a level file (.lvl) set up as an adventure, endless and puzzle board", true},
       {"font", fontDescription, "a font description file (dataEN/ui/*.txt)"},
       {"direction", directionFile, "a chapter's direction.txt"},
       {"png", pngImage, "a PNG picture"},
@@ -17,7 +17,7 @@ const std::vector<Target>& targets() {
       {"ogg", oggSound, "an Ogg Vorbis sound"},
       {"wav", wavSound, "a WAV sound"},
       {"ico", iconFile, "icon.ico"},
-      {"resume", resumeBoard, "a player file whose saved board is resumed and played"},
+      {"resume", resumeBoard, "a player file whose saved board is resumed and played", true},
   };
   return all;
 }

@@ -17,6 +17,9 @@ struct Target {
   const char* name;   // also the folder name of its seeds and kept inputs
   Entry run;
   const char* reads;  // what the input stands for
+  // The file is rows of 32-bit integers whose meaningful fields sit at its head and tail (the
+  // middle is board cells): the fuzzer changes those more often (mutate.h).
+  bool fieldRows = false;
 };
 
 const std::vector<Target>& targets();
