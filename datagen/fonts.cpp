@@ -54,10 +54,12 @@ struct FontSheet {
   int bottomPad;  // extra transparent rows below the last cell row
 };
 
+// Every font is set in the rounded display face of the pictures' headings and buttons, so the
+// texts the game writes look like the captions painted around them.
 const Layout kLayouts[] = {
-    {"dataEN/ui/20.txt", face::body, 17.0, 30, 30, 20.0, 0, 1.0},
-    {"dataEN/ui/18.txt", face::captionLight, 16.0, 24, 25, 18.0, 2, 0.0},
-    {"dataEN/ui/38.txt", face::caption, 26.0, 40, 42, 31.0, 0, 1.5},
+    {"dataEN/ui/20.txt", face::caption, 18.0, 30, 30, 21.0, 0, -0.5},
+    {"dataEN/ui/18.txt", face::caption, 14.5, 24, 25, 19.0, 2, 0.0},
+    {"dataEN/ui/38.txt", face::caption, 24.0, 40, 42, 31.0, 0, 0.0},
 };
 
 const Colour kInk{0.05, 0.08, 0.16};  // navy night, the outline of the light fonts
@@ -90,6 +92,7 @@ std::string utf8(int code) {
 }
 
 bool blank(int code) { return code == 32 || code == 160; }
+bool hyphen(int code) { return code == '-' || code == 173; }
 
 // Draws one glyph with its pen origin at (0, 0) of the current transformation.
 void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
@@ -109,6 +112,38 @@ void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   // Outline, then the light fill over its inner half.
   cairo_move_to(cr, 0, 0);
   cairo_text_path(cr, s.c_str());
+  cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
+  cairo_stroke_preserve(cr);
+  double cap = lay.size * look.grow * 0.72;
+  cairo_pattern_t* g = cairo_pattern_create_linear(0, -cap, 0, 0);
+  cairo_pattern_add_color_stop_rgb(g, 0, look.top.r, look.top.g, look.top.b);
+  cairo_pattern_add_color_stop_rgb(g, 1, look.bottom.r, look.bottom.g, look.bottom.b);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+// The hyphen is a bar at the face's hyphen height that runs from the left edge of its cell a
+// little past its advance, so that the game's "---" joins into one rule: the next hyphen starts
+// at that advance and covers this one's end, and the outline's left end lies outside the cut.
+// Its shadow stays within the advance, so joined shadows do not double up.
+void drawRule(cairo_t* cr, const Layout& lay, const Look& look, int w, int clipExtra) {
+  useFace(cr, lay.fontFile, lay.size * look.grow);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, "-", &ext);
+  double top = ext.y_bearing, h = ext.height;
+  double len = w + clipExtra - look.edgeWidth / 2 - 0.3;
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, top - look.edgeWidth, w, h + 2 * look.edgeWidth + look.sdy + 1);
+  cairo_clip(cr);
+  cairo_rectangle(cr, look.sdx, top + look.sdy, len, h);
+  cairo_set_line_width(cr, look.edgeWidth);
+  cairo_set_source_rgba(cr, 0, 0, 0, look.shadowAlpha);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  cairo_rectangle(cr, 0, top, len, h);
+  cairo_set_line_width(cr, look.edgeWidth);
   cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
   cairo_stroke_preserve(cr);
   double cap = lay.size * look.grow * 0.72;
@@ -188,9 +223,7 @@ std::vector<Placement> place(int layoutIndex) {
     for (int attempt = 0; attempt < 8; ++attempt) {
       double adv = 0;
       for (auto* s : sheets) adv = std::max(adv, advance(lay, s->look, code) * p.sx);
-      // Hyphens get a little air, so that "---" does not run into one line.
-      if (code == '-' || code == 173) adv += 1.5;
-      if (blank(code)) {
+      if (blank(code) || hyphen(code)) {
         p.originX = 0;
         p.w = static_cast<int>(std::lround(adv + lay.tracking));
         break;
@@ -245,7 +278,10 @@ void renderSheet(const FontSheet& fs, const std::vector<Placement>& pl, const st
     cairo_clip(cr);
     cairo_translate(cr, cx + p.originX, cy + lay.baseline);
     cairo_scale(cr, p.sx, 1.0);
-    drawGlyph(cr, lay, fs.look, p.code);
+    if (hyphen(p.code))
+      drawRule(cr, lay, fs.look, p.w, fs.clipExtra);
+    else
+      drawGlyph(cr, lay, fs.look, p.code);
     cairo_restore(cr);
   }
   writePng(path, c);

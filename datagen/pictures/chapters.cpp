@@ -7,11 +7,13 @@
 #include <string>
 
 #include "family.h"
+#include "parallel.h"
 #include "pictures/imagecheck.h"
 #include "pictures/layout.h"
 #include "pictures/raster.h"
 #include "pictures/scenes.h"
 #include "sheet.h"
+#include "ui/mapgeometry.h"
 #include "ui/scene.h"
 #include "ui/uikit.h"
 
@@ -21,23 +23,25 @@ namespace {
 
 namespace L = layout;
 
-constexpr int kThumbW = 218, kThumbH = 136;  // map thumbnails (22 px per won level)
+constexpr int kThumbW = ui::mapgeo::kThumbW, kThumbH = ui::mapgeo::kThumbH;  // map thumbnails
 constexpr int kCardW = 760, kCardH = 190;    // story card
 constexpr int kShadowPad = 6;                // room for the soft edge of a shadow
 
 std::string folder(int chapter) { return "dataEN/BG/bg" + std::to_string(chapter) + "/"; }
 
-// Cuts piece `piece` of a full-screen picture for a chapter laid out in direction d.
+// Cuts the tile of piece `piece` from a full-screen picture for a chapter laid out in direction
+// d: its cell and the bleed around it, beyond the screen's edge the edge pixels drawn on.
 std::vector<uint8_t> cutTile(const std::vector<uint8_t>& screen, int piece, L::Direction d, int& w, int& h) {
-  L::Size s = L::canvasSize(piece);
+  L::Size s = L::tileSize(piece);
   L::Point c = L::home(piece, d);
   w = s.w, h = s.h;
   std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int sx = c.x - w / 2 + x, sy = c.y - h / 2 + y;
-      if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
-      if (L::owner(sx, sy, d) != piece) continue;
+      if (!L::onTile(piece, sx, sy, d)) continue;
+      sx = std::clamp(sx, 0, L::kScreenW - 1);
+      sy = std::clamp(sy, 0, L::kScreenH - 1);
       const uint8_t* src = &screen[(static_cast<size_t>(sy) * L::kScreenW + sx) * 4];
       std::copy(src, src + 4, &out[(static_cast<size_t>(y) * w + x) * 4]);
     }
@@ -144,7 +148,7 @@ std::string shadowFile(int i) { return "dataEN/BG/shadows/sh" + std::to_string(i
 
 void generateShadows(const std::string& out) {
   for (int i = 1; i <= L::kPieces; ++i) {
-    L::Size s = L::canvasSize(i);
+    L::Size s = L::cellSize(i);
     L::Point c = L::home(i);
     int w = s.w + 2 * kShadowPad, h = s.h + 2 * kShadowPad;
     Raster cover(w, h);  // coverage in the red channel
@@ -191,23 +195,25 @@ bool readDirection(const std::string& path, L::Direction& d) {
   return true;
 }
 
-// Lays the 23 tiles at their homes and checks that they cover the screen exactly once and show
-// the complete picture (compared block by block with complete.png scaled up four times).
-void checkAssembly(const std::string& dir, int chapter, Report& report) {
+// Lays the 23 tiles at their homes and checks that they cover the screen, agree where they
+// overlap and show the complete picture (compared block by block with complete.png scaled up
+// four times). Leaves the assembled picture in `screen` (RGB) and returns true when it is whole.
+bool checkAssembly(const std::string& dir, int chapter, std::vector<uint8_t>& screen, Report& report) {
   std::string f = folder(chapter);
   L::Direction d = L::chapterDirection(chapter);
   L::Direction fileDir;
   if (readDirection(dir + "/" + f + "direction.txt", fileDir) && (fileDir.x != d.x || fileDir.y != d.y))
     report.fail(f + "direction.txt", "mirrors differently from the way the tiles were cut");
   std::vector<uint8_t> cover(L::kScreenW * L::kScreenH, 0);
-  std::vector<uint8_t> screen(L::kScreenW * L::kScreenH * 3, 0);
+  screen.assign(L::kScreenW * L::kScreenH * 3, 0);
+  int disagree = 0;
   for (int i = 1; i <= L::kPieces; ++i) {
     std::string rel = f + "tile" + std::to_string(i) + ".png";
     Image t;
-    if (!loadIfPresent(dir, rel, t)) return;
-    L::Size s = L::canvasSize(i);
+    if (!loadIfPresent(dir, rel, t)) return false;
+    L::Size s = L::tileSize(i);
     expectSize(report, rel, t, s.w, s.h);
-    if (t.w != s.w || t.h != s.h) return;
+    if (t.w != s.w || t.h != s.h) return false;
     L::Point c = L::home(i, d);
     bool partial = false;
     for (int y = 0; y < t.h; ++y)
@@ -218,19 +224,24 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
         int sx = c.x - t.w / 2 + x, sy = c.y - t.h / 2 + y;
         if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
         size_t k = static_cast<size_t>(sy) * L::kScreenW + sx;
+        const uint8_t* px = &t.rgba[(static_cast<size_t>(y) * t.w + x) * 4];
+        bool differs = false;
+        for (int ch = 0; ch < 3; ++ch) differs |= cover[k] && std::abs(screen[k * 3 + ch] - px[ch]) > 2;
+        disagree += differs;
         cover[k] = static_cast<uint8_t>(std::min(cover[k] + 1, 9));
-        for (int ch = 0; ch < 3; ++ch) screen[k * 3 + ch] = t.rgba[(static_cast<size_t>(y) * t.w + x) * 4 + ch];
+        for (int ch = 0; ch < 3; ++ch) screen[k * 3 + ch] = px[ch];
       }
     if (partial) report.fail(rel, "has half-transparent pixels: neighbouring tiles would show a seam");
   }
-  int gaps = 0, overlaps = 0;
-  for (uint8_t n : cover) gaps += n == 0, overlaps += n > 1;
+  int gaps = 0;
+  for (uint8_t n : cover) gaps += n == 0;
   if (gaps) report.fail(f + "tile*.png", std::to_string(gaps) + " screen pixels are covered by no tile");
-  if (overlaps) report.fail(f + "tile*.png", std::to_string(overlaps) + " screen pixels are covered by two tiles");
+  if (disagree)
+    report.fail(f + "tile*.png", std::to_string(disagree) + " screen pixels where two tiles overlap show different colours");
 
   Image whole;
-  if (!loadIfPresent(dir, f + "complete.png", whole)) return;
-  if (whole.w * 4 != L::kScreenW || whole.h * 4 != L::kScreenH) return;  // the size check reports it
+  if (!loadIfPresent(dir, f + "complete.png", whole)) return false;
+  if (whole.w * 4 != L::kScreenW || whole.h * 4 != L::kScreenH) return false;  // the size check reports it
   // Compare 16 x 16 blocks: the block means of the assembled tiles and of the scaled-up complete
   // picture must agree. A tile cut for the wrong layout or chapter shows as far-off blocks.
   double worst = 0, total = 0;
@@ -251,31 +262,98 @@ void checkAssembly(const std::string& dir, int chapter, Report& report) {
       total += diff;
       ++blocks;
     }
-  if (worst > 12 || total / blocks > 2)
+  if (worst > 12 || total / blocks > 2) {
     report.fail(f + "tile*.png", "the assembled tiles do not match complete.png (worst block off by " +
                                      std::to_string(static_cast<int>(worst)) + " levels)");
+    return false;
+  }
+  return gaps == 0;
+}
+
+// The picture board as the game draws the tiles laid so far (all 23 here): the backdrop, each
+// tile's shadow at (+8, +8) and the tile, both scaled to 0.99 about the tile's home, the shadows
+// mirrored with the layout. Along every cut the board must show the picture: each pixel within
+// the range of colours that the complete picture (the tiles at full size, which match
+// complete.png) has within 3 px of that place, the most the shrinking moves anything. A seam
+// that lets the shadows or the backdrop through falls outside that range.
+void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint8_t>& picture, Report& report) {
+  constexpr double kTolerance = 6;  // levels of 255 beyond the picture's own local range
+  constexpr int kReach = 3;
+  const std::string f = folder(chapter);
+  L::Direction d = L::chapterDirection(chapter);
+  ui::Scene board(dir);
+  board.backdrop("bgbuildback");
+  for (int i = 1; i <= L::kPieces; ++i) {
+    L::Point p = L::home(i, d);
+    ui::Draw sh;
+    sh.sx = 0.99 * d.x;
+    sh.sy = 0.99 * d.y;
+    board.image(shadowFile(i), p.x + 8, p.y + 8, sh);
+  }
+  for (int i = 1; i <= L::kPieces; ++i) {
+    L::Point p = L::home(i, d);
+    ui::Draw t;
+    t.sx = t.sy = 0.99;
+    board.image(f + "tile" + std::to_string(i) + ".png", p.x, p.y, t);
+  }
+  const std::vector<uint8_t> shot = board.canvas().rgba();
+  const int W = L::kScreenW, H = L::kScreenH;
+  double worst = 0;
+  int worstX = 0, worstY = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      // Pixels on a cut: a neighbour within 1 px belongs to another piece.
+      int own = L::owner(x, y, d);
+      bool cut = false;
+      for (int v = std::max(0, y - 1); v <= std::min(H - 1, y + 1) && !cut; ++v)
+        for (int u = std::max(0, x - 1); u <= std::min(W - 1, x + 1) && !cut; ++u) cut = L::owner(u, v, d) != own;
+      if (!cut) continue;
+      for (int ch = 0; ch < 3; ++ch) {
+        double lo = 255, hi = 0;
+        for (int v = std::max(0, y - kReach); v <= std::min(H - 1, y + kReach); ++v)
+          for (int u = std::max(0, x - kReach); u <= std::min(W - 1, x + kReach); ++u) {
+            double c = picture[(static_cast<size_t>(v) * W + u) * 3 + ch];
+            lo = std::min(lo, c);
+            hi = std::max(hi, c);
+          }
+        double c = shot[(static_cast<size_t>(y) * W + x) * 4 + ch];
+        double off = std::max({0.0, lo - c, c - hi});
+        if (off > worst) worst = off, worstX = x, worstY = y;
+      }
+    }
+  if (worst > kTolerance)
+    report.fail(f + "tile*.png", "laid on the picture board, the tiles show a seam: at (" + std::to_string(worstX) + ", " +
+                                     std::to_string(worstY) + ") the board is " + std::to_string(static_cast<int>(worst)) +
+                                     " levels off the picture's colours around it");
+}
+
+void checkChapter(const std::string& dir, int ch, Report& report) {
+  std::string f = folder(ch);
+  Image p;
+  if (loadIfPresent(dir, f + "complete.png", p)) {
+    expectSize(report, f + "complete.png", p, L::kScreenW / 4, L::kScreenH / 4);
+    expectOpaque(report, f + "complete.png", p);
+  }
+  for (const char* name : {"map.png", "mapfull.png"})
+    if (loadIfPresent(dir, f + name, p)) expectSize(report, f + name, p, kThumbW, kThumbH);
+  if (loadIfPresent(dir, f + "storytext.png", p)) {
+    expectSize(report, f + "storytext.png", p, kCardW, kCardH);
+    if (solidPixels(p) < 2000) report.fail(f + "storytext.png", "shows almost no text");
+  }
+  std::vector<uint8_t> picture;
+  if (checkAssembly(dir, ch, picture, report)) checkBoardSeams(dir, ch, picture, report);
 }
 
 void checkChapters(const std::string& dir, Report& report) {
-  for (int ch = 1; ch <= kChapters; ++ch) {
-    std::string f = folder(ch);
-    Image p;
-    if (loadIfPresent(dir, f + "complete.png", p)) {
-      expectSize(report, f + "complete.png", p, L::kScreenW / 4, L::kScreenH / 4);
-      expectOpaque(report, f + "complete.png", p);
-    }
-    for (const char* name : {"map.png", "mapfull.png"})
-      if (loadIfPresent(dir, f + name, p)) expectSize(report, f + name, p, kThumbW, kThumbH);
-    if (loadIfPresent(dir, f + "storytext.png", p)) {
-      expectSize(report, f + "storytext.png", p, kCardW, kCardH);
-      if (solidPixels(p) < 2000) report.fail(f + "storytext.png", "shows almost no text");
-    }
-    checkAssembly(dir, ch, report);
-  }
+  // The chapters on all cores, each into its own report; reported in chapter order.
+  std::vector<Report> chapters(kChapters);
+  parallelFor(kChapters, [&](size_t i) { checkChapter(dir, static_cast<int>(i) + 1, chapters[i]); });
+  for (const auto& r : chapters)
+    for (const auto& p : r.problems) report.problems.push_back(p);
   for (int i = 1; i <= L::kPieces; ++i) {
     Image p;
     if (!loadIfPresent(dir, shadowFile(i), p)) continue;
-    L::Size s = L::canvasSize(i);
+    L::Size s = L::cellSize(i);
     expectSize(report, shadowFile(i), p, s.w + 2 * kShadowPad, s.h + 2 * kShadowPad);
     if (!hasTransparency(p)) report.fail(shadowFile(i), "needs transparency around the piece");
   }

@@ -28,11 +28,23 @@ Point home(int piece, Direction d);
 // The piece (1..23) that owns screen pixel (x, y).
 int owner(int x, int y, Direction d = {});
 
-// The piece's canvas: the smallest even-sized rectangle centred on its home point that holds
-// its cell; the same for mirrored layouts.
+// Each tile image carries kBleed px of its neighbours' picture (and of its own edge beyond the
+// screen's) around its cell. The game shrinks the tiles it has laid on the picture board to 0.99
+// about their homes, which opens gaps of up to 1 % of the distance between two homes (3.2 px);
+// the overlap closes them. Drawn at full size, a tile's bleed lies under or over the same
+// picture in its neighbour, so the pieces still rebuild the picture exactly.
+constexpr int kBleed = 4;
+
+// True when screen pixel (x, y), on the screen or up to kBleed beyond its edge, belongs to the
+// image of `piece`: it lies within kBleed of the piece's cell.
+bool onTile(int piece, int x, int y, Direction d = {});
+
+// Canvases: the smallest even-sized rectangles centred on the piece's home that hold its cell,
+// or its tile image; the same for mirrored layouts.
 struct Size {
   int w, h;
 };
-Size canvasSize(int piece);
+Size cellSize(int piece);
+Size tileSize(int piece);
 
 }  // namespace dg::layout

@@ -11,6 +11,7 @@ namespace dg {
 namespace {
 
 constexpr int W = 1024, H = 768;
+constexpr float kBoardFrame = 22;  // width of the picture board's frame
 
 struct Seascape {
   Ramp sky;
@@ -183,18 +184,36 @@ void paintTitleBackground(Raster& r) {
   vignette(r, 0.35f);
 }
 
+// The picture board: a bed of pale linen, sunk into a frame of night-blue wood with a golden
+// bead, lit from the upper left, on which the chapter's tiles are laid. The picture fills the
+// whole screen, so the frame runs along the screen's edge; the tiles laid later cover it, and
+// while they are few it shows the whole they will fill.
 void paintBoardBackdrop(Raster& r) {
-  // Wet slate under a soft light from the upper left, a faint rim of a tray around it.
   r.shade(0, H, [&](int x, int y, Col& p) {
-    float n = fbm(x / 120.0f, y / 120.0f, 5, 901);
-    float grain = fbm(x / 3.0f, y / 3.0f, 2, 902);
-    float light = 1 - 0.5f * std::hypot((x - 300.0f) / W, (y - 200.0f) / H);
-    Col c = mix(hex(0x0e1a2c), hex(0x24364e), n) * (0.9f + 0.1f * grain) * light;
-    float inset = std::min(std::min(x, W - 1 - x), std::min(y, H - 1 - y));
-    float rim = std::exp(-std::fabs(inset - 14.0f) / 2.0f);
-    p = c + hex(0x8aa0c0) * (rim * 0.12f);
+    float inset = static_cast<float>(std::min(std::min(x, W - 1 - x), std::min(y, H - 1 - y)));
+    float light = 1.05f - 0.25f * std::hypot((x - 260.0f) / W, (y - 180.0f) / H);
+    if (inset < kBoardFrame) {
+      // Wood: a grain along the side, darker toward the outer edge, a light rim on the outside
+      // and the golden bead on the inside.
+      bool across = std::min(x, W - 1 - x) < std::min(y, H - 1 - y);
+      float along = across ? y : x, grain = fbm(along / 90.0f, inset / 3.0f, 4, 913);
+      Col wood = mix(hex(0x16233c), hex(0x2a3e60), 0.35f + 0.5f * grain) * (0.8f + 0.2f * inset / kBoardFrame);
+      float rim = std::exp(-inset / 1.2f) * 0.5f;
+      float bead = std::exp(-std::fabs(inset - (kBoardFrame - 3.5f)) / 1.3f);
+      p = mix(wood * light + hex(0xc8d8f0) * rim, hex(0xe8c078) * light, 0.85f * bead);
+      return;
+    }
+    float n = fbm(x / 150.0f, y / 150.0f, 4, 911);
+    // A fine weave: threads across and down, each a little uneven.
+    float wx = 0.5f + 0.5f * std::sin(x * 2.2f + 2.5f * fbm(x / 40.0f, y / 9.0f, 2, 914));
+    float wy = 0.5f + 0.5f * std::sin(y * 2.2f + 2.5f * fbm(x / 9.0f, y / 40.0f, 2, 915));
+    Col linen = mix(hex(0xbfae8e), hex(0xdccfb2), n) * (0.95f + 0.03f * wx + 0.03f * wy);
+    // The frame's edge casts a soft shadow into the bed, longest below and right of the light.
+    float depth = inset - kBoardFrame;
+    float topLeft = std::min(x, y) - kBoardFrame;
+    float shade = 0.28f * std::exp(-depth / 7.0f) + 0.12f * std::exp(-std::max(0.0f, topLeft) / 16.0f);
+    p = linen * light * (1 - shade);
   });
-  vignette(r, 0.4f);
 }
 
 }  // namespace dg

@@ -3,19 +3,28 @@
 // knobs, ticks, names and table rows over it at the places listed here.
 #include "ui/dialogs.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "family.h"
 #include "ui/icons.h"
+#include "ui/scene.h"
 #include "ui/stonepaint.h"
 
 namespace dg::ui {
+
+namespace {
+constexpr int kScreenW = 1024, kScreenH = 768;
+constexpr double kVeil = 0.55;         // opacity of the veil around a dialog's panel
+constexpr double kJustVisible = 2.0;   // luminance levels (of 255) that an eye can just tell apart
+}  // namespace
 
 // ---- shared look --------------------------------------------------------------------------------
 
 void dialogPanel(cairo_t* cr, const Dialog& d, uint32_t seed, double margin) {
   PanelStyle st;
   st.seed = seed;
+  st.alpha = 1;  // nothing behind a dialog may read through it
   st.radius = 26;
   st.shadow = margin * 0.8;
   double x = d.cx - d.w / 2.0 + margin, y = d.cy - d.h / 2.0 + margin;
@@ -36,26 +45,94 @@ void heading(cairo_t* cr, const std::string& s, double x, double y, Align align,
   text(cr, st, s, x, y, align);
 }
 
+int imageWidth(const Dialog& d) { return d.veil ? 2 * std::max(d.cx, kScreenW - d.cx) : d.w; }
+int imageHeight(const Dialog& d) { return d.veil ? 2 * std::max(d.cy, kScreenH - d.cy) : d.h; }
+
 void paintDialog(Canvas& c, const Dialog& d) {
   cairo_t* cr = c.cr();
+  if (d.veil) {
+    setColour(cr, ink::shadow, kVeil);
+    cairo_paint(cr);
+  }
   cairo_save(cr);
-  cairo_translate(cr, d.w / 2.0 - d.cx, d.h / 2.0 - d.cy);
+  cairo_translate(cr, imageWidth(d) / 2.0 - d.cx, imageHeight(d) / 2.0 - d.cy);
   d.paint(cr);
   cairo_restore(cr);
 }
 
 std::vector<Image> dialogImages(const std::vector<Dialog>& ds) {
   std::vector<Image> v;
-  for (const auto& d : ds) v.push_back({d.path, d.w, d.h, kCentre, [&d](Canvas& c) { paintDialog(c, d); }});
+  for (const auto& d : ds)
+    v.push_back({d.path, imageWidth(d), imageHeight(d), kCentre, [&d](Canvas& c) { paintDialog(c, d); }});
   return v;
 }
 
+namespace {
+
+// How much the menu's logo and its glow, drawn at (512, 265) under every pop-up, change the
+// luminance of each screen pixel: the picture a dialog's body must hide.
+struct LogoField {
+  std::vector<float> delta = std::vector<float>(kScreenW * kScreenH, 0.f);
+  float at(int x, int y) const { return x < 0 || y < 0 || x >= kScreenW || y >= kScreenH ? 0 : delta[y * kScreenW + x]; }
+};
+
+LogoField logoField(const std::string& dir) {
+  Scene with(dir), without(dir);
+  for (Scene* s : {&with, &without}) s->backdrop("title2");
+  with.image("dataEN/UI/logoglow.png", 512, 265);
+  with.image("dataEN/UI/logo2.png", 512, 265);
+  LogoField f;
+  auto a = with.canvas().rgba(), b = without.canvas().rgba();
+  auto luma = [](const uint8_t* p) { return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]; };
+  for (size_t i = 0; i < f.delta.size(); ++i) f.delta[i] = std::fabs(luma(&a[i * 4]) - luma(&b[i * 4]));
+  return f;
+}
+
+// The largest luminance change that the logo makes inside the dialog's body: its solid pixels
+// (alpha 200 or more) at least 3 px inside the panel's edge, where a pixel of alpha a lets
+// (1 - a) of what lies under it through.
+double logoShowThrough(const Pixels& p, int left, int top, const LogoField& f) {
+  constexpr int kInset = 3;
+  // Solid runs: distance to the nearest non-solid pixel along the row, then along the column.
+  std::vector<int> run(static_cast<size_t>(p.w) * p.h, 0);
+  for (int y = 0; y < p.h; ++y) {
+    int n = 0;
+    for (int x = 0; x < p.w; ++x) run[y * p.w + x] = n = p.a(x, y) >= 200 ? n + 1 : 0;
+    n = 0;
+    for (int x = p.w - 1; x >= 0; --x) {
+      n = p.a(x, y) >= 200 ? n + 1 : 0;
+      run[y * p.w + x] = std::min(run[y * p.w + x], n);
+    }
+  }
+  double worst = 0;
+  for (int x = 0; x < p.w; ++x) {
+    int n = 0;
+    std::vector<int> down(p.h);
+    for (int y = 0; y < p.h; ++y) down[y] = n = run[y * p.w + x] > kInset ? n + 1 : 0;
+    n = 0;
+    for (int y = p.h - 1; y >= 0; --y) {
+      n = run[y * p.w + x] > kInset ? n + 1 : 0;
+      if (std::min(down[y], n) <= kInset) continue;
+      float d = f.at(left + x, top + y);
+      if (d > 0) worst = std::max(worst, (1 - p.a(x, y) / 255.0) * d);
+    }
+  }
+  return worst;
+}
+
+}  // namespace
+
 void checkDialogs(const std::string& dir, const std::vector<Dialog>& ds, Report& r) {
   checkImages(dir, dialogImages(ds), r);
+  const LogoField logo = logoField(dir);
   for (const auto& d : ds) {
     Pixels p;
-    if (!load(dir, d.path, p, r) || p.w != d.w || p.h != d.h) continue;
-    int ox = d.cx - d.w / 2, oy = d.cy - d.h / 2;  // screen position of the picture's top-left
+    if (!load(dir, d.path, p, r) || p.w != imageWidth(d) || p.h != imageHeight(d)) continue;
+    int ox = d.cx - p.w / 2, oy = d.cy - p.h / 2;  // screen position of the picture's top-left
+    double through = logoShowThrough(p, ox, oy, logo);
+    if (through > kJustVisible)
+      r.fail(d.path, "the menu's logo shows through the dialog's body (luminance changes by " + std::to_string(through) +
+                         ", more than " + std::to_string(kJustVisible) + ")");
     for (const auto& b : d.buttons) {
       // The whole button, enlarged by hover, lies on the panel.
       Rect rc{b.x - b.w / 2 - 2 - ox, b.y - b.h / 2 - 2 - oy, b.w + 4, b.h + 4};

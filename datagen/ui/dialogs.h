@@ -20,12 +20,19 @@ struct ButtonAt {
 
 struct Dialog {
   std::string path;
-  int w, h;
+  int w, h;                      // the panel (with its shadow)
   int cx, cy;                    // where the game centres the picture
   std::vector<ButtonAt> buttons;
   std::vector<Rect> quiet;       // screen rects the code draws on: no baked text there
   std::function<void(cairo_t*)> paint;  // draws in screen coordinates
+  // A dialog picture reaches over the whole screen with a dark veil around its panel, so the
+  // screen behind (the menu's logo, a level, a map) steps back while the dialog is open.
+  bool veil = true;
 };
+
+// The picture's size: the panel's, or, with a veil, the whole screen seen from the centre.
+int imageWidth(const Dialog& d);
+int imageHeight(const Dialog& d);
 
 // The small dialogs (menus, confirmations, players, options, champions, stone set, pause).
 const std::vector<Dialog>& smallDialogs();
@@ -36,8 +43,9 @@ const std::vector<Dialog>& pageDialogs();
 void paintDialog(Canvas& c, const Dialog& d);
 // Images of a list of dialogs.
 std::vector<Image> dialogImages(const std::vector<Dialog>& ds);
-// Size checks plus: every button the code draws lies on the opaque panel, and every quiet area
-// is free of baked text.
+// Size checks plus: every button the code draws lies on the opaque panel, every quiet area is
+// free of baked text, and the menu's logo, drawn under every pop-up, does not show through a
+// panel.
 void checkDialogs(const std::string& dir, const std::vector<Dialog>& ds, Report& r);
 
 // Shared look: the panel filling a dialog picture, a title, a body paragraph.

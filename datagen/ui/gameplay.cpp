@@ -7,7 +7,9 @@
 #include "family.h"
 #include "rng.h"
 #include "ui/icons.h"
+#include "ui/scene.h"
 #include "ui/stonepaint.h"
+#include "ui/textfit.h"
 #include "ui/uicheck.h"
 #include "ui/uikit.h"
 
@@ -437,9 +439,11 @@ void paintTail(Canvas& c, bool second) {
 
 // ---- clock -------------------------------------------------------------------------------------
 
-// The timer image spans screen x 44..163, y 334..663 (centre (104, 499)); the fill window is
-// screen x 88..111, y 380..645, the labels are written at screen y 335..365.
-constexpr double kTimerX = 44, kTimerY = 334;
+// The timer image spans screen x 36..171, y 334..663 (centre (104, 499)); the fill window is
+// screen x 88..111, y 380..645. The labels are written at screen y 335..365 from x 47 and up to
+// x 150: the plate behind them reaches 9 px beyond both.
+constexpr int kTimerCentreX = 104, kTimerCentreY = 499;
+constexpr double kTimerX = 36, kTimerY = 334;
 
 void paintTimer(Canvas& c) {
   cairo_t* cr = c.cr();
@@ -452,7 +456,7 @@ void paintTimer(Canvas& c) {
   plate.alpha = 0.78;
   plate.innerLine = false;
   plate.seed = 17;
-  glassPanel(cr, 1, 1, 118, 33, plate);
+  glassPanel(cr, X(38), 1, 124, 33, plate);
   // Tube housing: rounded frame around the window with caps.
   double tx = X(80), tw = 40, ty = Y(370), th = 286;
   softShadow(cr, [&](double g) { roundRect(cr, tx - g + 2, ty - g + 3, tw + 2 * g, th + 2 * g, 18); }, {0, 0, 0}, 0.5, 4, 4);
@@ -617,7 +621,8 @@ void paintLoseSign(Canvas& c, bool endless) {
   std::string head = endless ? "Game over" : "Time is up!";
   TextStyle cap = captionStyle(42);
   text(cr, cap, head, 230, 34, Align::Centre);
-  std::string sub = endless ? "The sea has filled the board." : "The tide came in before you finished.";
+  // An endless level, like every other, is lost only when its clock runs dry.
+  std::string sub = endless ? "Your clock has run dry." : "The tide came in before you finished.";
   TextStyle body = bodyStyle(18);
   body.colour = {0.78, 0.86, 0.95};
   text(cr, body, sub, 230, 92, Align::Centre);
@@ -699,7 +704,7 @@ std::vector<Image> images() {
   v.push_back({game("cannon"), 120, 90, kCentre, paintCannon});
   v.push_back({game("tail"), 200, 60, kCentre | kAdditive, [](Canvas& c) { paintTail(c, false); }});
   v.push_back({game("tail2"), 200, 60, kCentre | kAdditive, [](Canvas& c) { paintTail(c, true); }});
-  v.push_back({game("timer"), 120, 330, kCentre, paintTimer});
+  v.push_back({game("timer"), 136, 330, kCentre, paintTimer});
   v.push_back({game("timerarrow"), 44, 16, kCentre, paintTimerArrow});
   v.push_back({game("timerfill"), 24, 266, kCentre, paintTimerFill});
   v.push_back({game("losesign"), 460, 300, kCentre, [](Canvas& c) { paintLoseSign(c, false); }});
@@ -732,6 +737,37 @@ std::vector<Image> images() {
   return v;
 }
 
+// The clock's labels at a full clock: "Time" written from x 47 and "100%" ending at x 150 (font 1,
+// text top y 335) keep a clear gap between them and lie on the timer's label plate with a margin.
+void checkClockLabels(const std::string& dir, Report& r) {
+  constexpr int kGap = 8, kMargin = 5;
+  Pixels timer;
+  if (!load(dir, game("timer"), timer, r)) return;
+  const int left = kTimerCentreX - timer.w / 2, top = kTimerCentreY - timer.h / 2;
+  Scene screen(dir);
+  Box time = inkOf(screen, "Time", 47, 335, 1, 1), full = inkOf(screen, "100%", 150, 335, 2, 1);
+  if (time.empty() || full.empty()) return;  // the font checks report missing glyphs
+  if (full.x0 - time.x1 < kGap)
+    r.fail(game("timer"), "\"Time\" and \"100%\" in font 1 leave " + std::to_string(full.x0 - time.x1) +
+                              " px between them, fewer than " + std::to_string(kGap));
+  // The plate: the solid timer pixels across each label's middle row and down its middle column.
+  auto solid = [&](int sx, int sy) {
+    int x = sx - left, y = sy - top;
+    return x >= 0 && y >= 0 && x < timer.w && y < timer.h && timer.a(x, y) >= 160;
+  };
+  for (const Box& ink : {time, full}) {
+    int midX = (ink.x0 + ink.x1) / 2, midY = (ink.y0 + ink.y1) / 2;
+    Box plate{midX, midY, midX, midY};
+    while (solid(plate.x0 - 1, midY)) --plate.x0;
+    while (solid(plate.x1, midY)) ++plate.x1;
+    while (solid(midX, plate.y0 - 1)) --plate.y0;
+    while (solid(midX, plate.y1)) ++plate.y1;
+    if (!ink.inside(plate, kMargin))
+      r.fail(game("timer"), "the clock label's ink " + ink.str() + " is not " + std::to_string(kMargin) +
+                                " px inside the label plate " + plate.str());
+  }
+}
+
 void check(const std::string& dir, Report& r) {
   auto ims = images();
   checkImages(dir, ims, r);
@@ -744,7 +780,7 @@ void check(const std::string& dir, Report& r) {
   // The frame is drawn over the board: clear where the clock, the bar, the cannon lane and the
   // anchor rows show.
   if (load(dir, game("gameui"), p, r) && p.w == 1024 && p.h == 768) {
-    const std::pair<const char*, Rect> clear[] = {{"the clock", {44, 334, 120, 330}},
+    const std::pair<const char*, Rect> clear[] = {{"the clock", {36, 334, 136, 330}},
                                                   {"the power-up bar", {150, 146, 92, 440}},
                                                   {"the cannon lane", {200, 600, 824, 168}},
                                                   {"the anchor rows", {262, 0, 730, 100}},
@@ -752,6 +788,7 @@ void check(const std::string& dir, Report& r) {
     for (auto& [what, rc] : clear)
       if (alphaFraction(p, rc, 24) > 0.02) r.fail(game("gameui"), std::string("not transparent over ") + what);
   }
+  checkClockLabels(dir, r);
   // The timer fill spans exactly the clock's 266 units; slots are 50 px tall.
   // (Sizes are checked above; the fill must be solid so every unit shows.)
   if (load(dir, game("timerfill"), p, r) && alphaFraction(p, {0, 0, p.w, p.h}, 250) < 0.99)

@@ -5,7 +5,10 @@
 
 #include "family.h"
 #include "rng.h"
+#include "ui/mapgeometry.h"
+#include "ui/scene.h"
 #include "ui/stonepaint.h"
+#include "ui/textfit.h"
 #include "ui/uicheck.h"
 #include "ui/uikit.h"
 
@@ -86,9 +89,7 @@ void singleMap(Canvas& c) {
   infoPlate(cr, 636, 34, 336, 146, 303);
 }
 
-// The chapter route of the adventure map, in chapter order.
-const double kChapter[13][2] = {{0, 0},     {180, 195}, {260, 335}, {180, 475}, {260, 615}, {512, 175}, {512, 315},
-                                {512, 455}, {512, 595}, {844, 195}, {764, 335}, {844, 475}, {764, 615}};
+namespace geo = mapgeo;
 
 void adventureMap(Canvas& c) {
   seaBackground(c, 311, {0.05, 0.09, 0.20}, {0.12, 0.22, 0.36}, {0.06, 0.18, 0.26});
@@ -96,7 +97,7 @@ void adventureMap(Canvas& c) {
   // The route: a dotted golden line from chapter to chapter.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int k = 1; k < 12; ++k) {
-    double x0 = kChapter[k][0], y0 = kChapter[k][1], x1 = kChapter[k + 1][0], y1 = kChapter[k + 1][1];
+    double x0 = geo::kChapter[k][0], y0 = geo::kChapter[k][1], x1 = geo::kChapter[k + 1][0], y1 = geo::kChapter[k + 1][1];
     double mx = (x0 + x1) / 2 + (y1 - y0) * 0.15, my = (y0 + y1) / 2 - (x1 - x0) * 0.15;
     cairo_move_to(cr, x0, y0);
     cairo_curve_to(cr, mx, my, mx, my, x1, y1);
@@ -107,15 +108,17 @@ void adventureMap(Canvas& c) {
   setColour(cr, ink::accent, 0.75);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // Plates behind the two headers (texts at (170|854, 60) and (170|854, 100) down to y 130).
-  infoPlate(cr, 24, 32, 292, 100, 312);
-  infoPlate(cr, 708, 32, 292, 100, 313);
-  // A dark frame where each chapter's picture lies (218 x 136 around its centre).
+  // Plates behind the two headers.
+  for (int side = 0; side < 2; ++side) {
+    const auto& p = geo::kHeader[side];
+    infoPlate(cr, p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0, 312 + side);
+  }
+  // A dark frame where each chapter's picture lies, 2 px around it.
+  const double fw = geo::kThumbW + 4, fh = geo::kThumbH + 4;
   for (int k = 1; k <= 12; ++k) {
-    double x = kChapter[k][0], y = kChapter[k][1];
-    softShadow(cr, [&](double g) { roundRect(cr, x - 111 - g, y - 70 - g, 222 + 2 * g, 140 + 2 * g, 10 + g); },
-               {0, 0, 0}, 0.5, 6, 6);
-    roundRect(cr, x - 111, y - 70, 222, 140, 10);
+    double x = geo::kChapter[k][0] - fw / 2, y = geo::kChapter[k][1] - fh / 2;
+    softShadow(cr, [&](double g) { roundRect(cr, x - g, y - g, fw + 2 * g, fh + 2 * g, 10 + g); }, {0, 0, 0}, 0.5, 6, 6);
+    roundRect(cr, x, y, fw, fh, 10);
     setColour(cr, {0.02, 0.05, 0.1}, 0.8);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
@@ -260,6 +263,50 @@ std::vector<Image> images() {
   return v;
 }
 
+// The adventure map's headers: "--- name ---" for the widest name the name entry accepts, and
+// the longest points and level lines, lie on their plates with a margin; the plates and the
+// texts stay clear of the chapter pictures.
+void checkAdventureHeaders(const std::string& dir, Report& r) {
+  const std::string bg = mapPath("adventuremap");
+  Pixels map, thumb;
+  if (!load(dir, bg, map, r) || map.w != 1024 || map.h != 768) return;
+  if (!load(dir, "dataEN/BG/bg1/mapfull.png", thumb, r)) return;
+  constexpr int kMargin = 6, kGap = 6;
+  std::vector<Box> pictures;
+  for (int k = 1; k <= 12; ++k) {
+    int x = geo::kChapter[k][0] - thumb.w / 2, y = geo::kChapter[k][1] - thumb.h / 2;
+    pictures.push_back({x, y, x + thumb.w, y + thumb.h});
+  }
+  Scene screen(dir);
+  const std::string name = widestName(screen, 5);
+  for (int side = 0; side < 2; ++side) {
+    const auto& pl = geo::kHeader[side];
+    Box plate{pl.x0, pl.y0, pl.x1, pl.y1};
+    std::string where = side ? "right" : "left";
+    if (lumaSpread(map, {plate.x0 + 12, plate.y0 + 12, plate.x1 - plate.x0 - 24, plate.y1 - plate.y0 - 24}) > 12)
+      r.fail(bg, "the " + where + " header plate is not calm behind its texts");
+    for (const auto& pic : pictures)
+      if (plate.meets(pic, kGap)) r.fail(bg, "the " + where + " header plate " + plate.str() + " meets a chapter picture " + pic.str());
+    const int x = geo::kHeaderX[side];
+    struct Line {
+      std::string text;
+      int y, font;
+    };
+    const Line lines[] = {{"--- " + name + " ---", 60, 5},
+                          {side ? "All levels solved!" : "888888 Points", 100, 1},
+                          {side ? "Level 120" : "0 Points", 100, 1}};
+    for (const auto& l : lines) {
+      Box ink = inkOf(screen, l.text, x, l.y, 3, l.font);
+      if (!ink.inside(plate, kMargin))
+        r.fail(bg, "\"" + l.text + "\" at (" + std::to_string(x) + ", " + std::to_string(l.y) + ") in font " +
+                       std::to_string(l.font) + " has its ink at " + ink.str() + ", not " + std::to_string(kMargin) +
+                       " px inside the " + where + " header plate " + plate.str());
+      for (const auto& pic : pictures)
+        if (ink.meets(pic, kGap)) r.fail(bg, "\"" + l.text + "\" touches a chapter picture " + pic.str());
+    }
+  }
+}
+
 void check(const std::string& dir, Report& r) {
   checkImages(dir, images(), r);
   // Map stone 1 is red: the single map's unlock text asks for "the red stone".
@@ -273,6 +320,7 @@ void check(const std::string& dir, Report& r) {
     for (Rect rc : {Rect{70, 50, 300, 120}, Rect{650, 50, 300, 120}})
       if (lumaSpread(p, rc) > 12) r.fail(mapPath("singlemap2"), "text area behind the map's texts is not calm");
   }
+  checkAdventureHeaders(dir, r);
 }
 
 // One job per image, so the driver spreads the family over the cores.

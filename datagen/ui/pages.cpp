@@ -108,12 +108,13 @@ void mapHelp(cairo_t* cr, const Dialog& d, bool adventure) {
 void credits(cairo_t* cr, const Dialog& d, int page) {
   dialogPanel(cr, d, 96 + page);
   if (page == 1) {
+    // The game draws its logo above the text (x 317..707, y 115..265); the page does not repeat
+    // the game's name under it.
     title(cr, "Credits", 512, 44, 38);
-    title(cr, "Pellomira - The silent shore", 512, 290, 30);
-    body(cr, "A quiet puzzle journey along the coast, from first light to deep night.", 212, 338, 600, Align::Centre, 18);
-    heading(cr, "A game by Brightmoor", 512, 420, Align::Centre, 24);
-    body(cr, "Published by QRV", 312, 460, 400, Align::Centre, 18);
-    body(cr, "Design, programming, pictures, sounds, music and levels: the Brightmoor team.", 162, 540, 700,
+    body(cr, "A quiet puzzle journey along the coast, from first light to deep night.", 212, 300, 600, Align::Centre, 18);
+    heading(cr, "A game by Brightmoor", 512, 392, Align::Centre, 24);
+    body(cr, "Published by QRV", 312, 432, 400, Align::Centre, 18);
+    body(cr, "Design, programming, pictures, sounds, music and levels: the Brightmoor team.", 162, 520, 700,
          Align::Centre, 17);
   } else if (page == 2) {
     title(cr, "Made with code", 512, 44, 38);
@@ -169,7 +170,7 @@ std::vector<Dialog> makePages() {
                {kBoxArea, {66, 464, 144, 168}, kBottomBand},
                [](cairo_t* cr) { help2(cr, pageDialogs()[1]); }});
   // The check box caption, drawn at (250, 100) beside the box at (80, 100).
-  v.push_back({"dataEN/UI/showhelp.png", 300, 30, 250, 100, {}, {}, showHelpCaption});
+  v.push_back({"dataEN/UI/showhelp.png", 300, 30, 250, 100, {}, {}, showHelpCaption, false});
   v.push_back({"dataEN/UI/menuhelp.png", 600, 460, 518, 384, {{"bcl", 512, 570, 180, 50}}, {},
                [](cairo_t* cr) { menuHelp(cr, pageDialogs()[3]); }});
   // Credits: the logo at (512, 190) scale 0.75 needs x 317..707 x y 115..265.

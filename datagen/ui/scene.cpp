@@ -127,6 +127,20 @@ Scene::Font& Scene::font(int n) {
   return f;
 }
 
+int Scene::width(const std::string& s, int fontNo) {
+  Font& f = font(fontNo);
+  int w = 0;
+  for (unsigned char ch : s) w += f.width[ch];
+  return w;
+}
+
+void Scene::clear() {
+  cairo_save(cr());
+  cairo_set_operator(cr(), CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr());
+  cairo_restore(cr());
+}
+
 void Scene::text(const std::string& s, double x, double y, int align, int fontNo, double alpha) {
   Font& f = font(fontNo);
   cairo_t* c = cr();

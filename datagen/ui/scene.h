@@ -36,6 +36,10 @@ class Scene {
   // A bitmap-font text as the game's textout writes it: y = top of the glyph cells; align 1 left,
   // 2 right, 3 centre; font 1..7.
   void text(const std::string& s, double x, double y, int align, int font, double alpha = 1);
+  // Advance of s in a bitmap font, as the game's textbreite measures it; 0 without the font.
+  int width(const std::string& s, int font);
+  // Makes the whole screen transparent (to measure what is drawn next on its own).
+  void clear();
   // Fills the screen with a backdrop: the four quarters of BG/drops/k/<name>.png, else a gradient.
   void backdrop(const std::string& name, double brightness = 1);
   bool write(const std::string& path) { return writePng(path, canvas_); }
