@@ -3,6 +3,8 @@
 #include <png.h>
 #include <jpeglib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -80,6 +82,41 @@ static std::string onDisk(std::string path) {
   return path;
 }
 
+namespace {
+
+// The game's renderer filters scaled and turned images in straight alpha, so it mixes the colour
+// of a transparent pixel into the edge next to it: black there would darken every edge (a dark
+// seam where two picture tiles meet). Transparent pixels up to two steps from a drawn one take
+// the colour of the drawn pixels around them; they stay fully transparent.
+std::vector<uint8_t> colouredEdges(int w, int h, const std::vector<uint8_t>& rgba) {
+  std::vector<uint8_t> out = rgba;
+  std::vector<float> weight(static_cast<size_t>(w) * h);
+  for (size_t i = 0; i < weight.size(); ++i) weight[i] = rgba[i * 4 + 3] / 255.0f;
+  for (int ring = 0; ring < 2; ++ring) {
+    std::vector<float> next = weight;
+    std::vector<uint8_t> src = out;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        size_t k = static_cast<size_t>(y) * w + x;
+        if (weight[k] > 0) continue;
+        float sum[3] = {0, 0, 0}, total = 0;
+        for (int v = std::max(0, y - 1); v <= std::min(h - 1, y + 1); ++v)
+          for (int u = std::max(0, x - 1); u <= std::min(w - 1, x + 1); ++u) {
+            size_t n = static_cast<size_t>(v) * w + u;
+            for (int c = 0; c < 3; ++c) sum[c] += src[n * 4 + c] * weight[n];
+            total += weight[n];
+          }
+        if (total <= 0) continue;
+        for (int c = 0; c < 3; ++c) out[k * 4 + c] = static_cast<uint8_t>(std::lround(sum[c] / total));
+        next[k] = 0.01f;  // a faint source for the next ring
+      }
+    weight.swap(next);
+  }
+  return out;
+}
+
+}  // namespace
+
 bool writePng(const std::string& asked, int w, int h, const std::vector<uint8_t>& rgba) {
   const std::string path = onDisk(asked);
   makeParents(path);
@@ -90,7 +127,8 @@ bool writePng(const std::string& asked, int w, int h, const std::vector<uint8_t>
   img.height = static_cast<png_uint_32>(h);
   img.format = PNG_FORMAT_RGBA;
   std::string tmp = path + ".tmp";
-  int ok = png_image_write_to_file(&img, tmp.c_str(), 0, rgba.data(), 0, nullptr);
+  const std::vector<uint8_t> px = colouredEdges(w, h, rgba);
+  int ok = png_image_write_to_file(&img, tmp.c_str(), 0, px.data(), 0, nullptr);
   if (!ok) return false;
   std::filesystem::rename(tmp, path);
   return true;

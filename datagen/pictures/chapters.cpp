@@ -270,12 +270,37 @@ bool checkAssembly(const std::string& dir, int chapter, std::vector<uint8_t>& sc
   return gaps == 0;
 }
 
+// Draws a tile over the screen (RGBA) the way the game's renderer does: centred on (cx, cy),
+// scaled by s, each screen pixel a bilinear mix of the tile's four nearest pixels in straight
+// alpha (colour and alpha mixed apart), blended over what lies there.
+void drawScaled(std::vector<uint8_t>& screen, const Image& t, double cx, double cy, double s) {
+  const double left = cx - t.w / 2.0 * s, top = cy - t.h / 2.0 * s;
+  auto at = [&](int x, int y, int c) {
+    x = std::clamp(x, 0, t.w - 1);
+    y = std::clamp(y, 0, t.h - 1);
+    return static_cast<double>(t.rgba[(static_cast<size_t>(y) * t.w + x) * 4 + c]);
+  };
+  for (int y = std::max(0, static_cast<int>(top)); y < std::min(L::kScreenH, static_cast<int>(top + t.h * s) + 1); ++y)
+    for (int x = std::max(0, static_cast<int>(left)); x < std::min(L::kScreenW, static_cast<int>(left + t.w * s) + 1); ++x) {
+      double u = (x + 0.5 - left) / s - 0.5, v = (y + 0.5 - top) / s - 0.5;
+      int u0 = static_cast<int>(std::floor(u)), v0 = static_cast<int>(std::floor(v));
+      double fu = u - u0, fv = v - v0, px[4];
+      for (int c = 0; c < 4; ++c)
+        px[c] = (at(u0, v0, c) * (1 - fu) + at(u0 + 1, v0, c) * fu) * (1 - fv) +
+                (at(u0, v0 + 1, c) * (1 - fu) + at(u0 + 1, v0 + 1, c) * fu) * fv;
+      double a = px[3] / 255;
+      uint8_t* d = &screen[(static_cast<size_t>(y) * L::kScreenW + x) * 4];
+      for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>(std::lround(px[c] * a + d[c] * (1 - a)));
+    }
+}
+
 // The picture board as the game draws the tiles laid so far (all 23 here): the backdrop, each
 // tile's shadow at (+8, +8) and the tile, both scaled to 0.99 about the tile's home, the shadows
 // mirrored with the layout. Along every cut the board must show the picture: each pixel within
 // the range of colours that the complete picture (the tiles at full size, which match
 // complete.png) has within 3 px of that place, the most the shrinking moves anything. A seam
-// that lets the shadows or the backdrop through falls outside that range.
+// that lets the shadows or the backdrop through, or dark edges that the renderer's filtering
+// makes of a tile's outline, fall outside that range.
 void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint8_t>& picture, Report& report) {
   constexpr double kTolerance = 6;  // levels of 255 beyond the picture's own local range
   constexpr int kReach = 3;
@@ -290,13 +315,13 @@ void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint
     sh.sy = 0.99 * d.y;
     board.image(shadowFile(i), p.x + 8, p.y + 8, sh);
   }
+  std::vector<uint8_t> shot = board.canvas().rgba();
   for (int i = 1; i <= L::kPieces; ++i) {
+    Image t;
+    if (!loadIfPresent(dir, f + "tile" + std::to_string(i) + ".png", t)) return;
     L::Point p = L::home(i, d);
-    ui::Draw t;
-    t.sx = t.sy = 0.99;
-    board.image(f + "tile" + std::to_string(i) + ".png", p.x, p.y, t);
+    drawScaled(shot, t, p.x, p.y, 0.99);
   }
-  const std::vector<uint8_t> shot = board.canvas().rgba();
   const int W = L::kScreenW, H = L::kScreenH;
   double worst = 0;
   int worstX = 0, worstY = 0;

@@ -184,11 +184,66 @@ void paintTitleBackground(Raster& r) {
   vignette(r, 0.35f);
 }
 
-// The picture board: a bed of pale linen, sunk into a frame of night-blue wood with a golden
-// bead, lit from the upper left, on which the chapter's tiles are laid. The picture fills the
-// whole screen, so the frame runs along the screen's edge; the tiles laid later cover it, and
+// The chart drawn on the picture board's bed: a fine grid of degrees, the depth lines of a coast
+// and a compass rose in the middle, in faded ink, like the chart table a navigator lays out.
+void drawChart(Canvas& c) {
+  cairo_t* cr = c.cr();
+  cairo_set_source_rgba(cr, 0.32, 0.24, 0.14, 0.16);
+  cairo_set_line_width(cr, 1);
+  for (int x = 64; x < W; x += 64) {
+    cairo_move_to(cr, x + 0.5, 0);
+    cairo_line_to(cr, x + 0.5, H);
+  }
+  for (int y = 64; y < H; y += 64) {
+    cairo_move_to(cr, 0, y + 0.5);
+    cairo_line_to(cr, W, y + 0.5);
+  }
+  cairo_stroke(cr);
+  // The rose: a ring with ticks, and sixteen points, the four main ones long.
+  const double cx = W / 2.0, cy = H / 2.0;
+  cairo_set_source_rgba(cr, 0.36, 0.26, 0.14, 0.26);
+  for (double r : {150.0, 142.0, 60.0}) {
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_set_line_width(cr, r == 142 ? 1.0 : 1.6);
+    cairo_stroke(cr);
+  }
+  for (int t = 0; t < 64; ++t) {
+    double a = t * M_PI / 32, in = t % 4 ? 146 : 138;
+    cairo_move_to(cr, cx + in * std::cos(a), cy + in * std::sin(a));
+    cairo_line_to(cr, cx + 150 * std::cos(a), cy + 150 * std::sin(a));
+  }
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  for (int k = 0; k < 16; ++k) {
+    double a = k * M_PI / 8 - M_PI / 2, len = k % 4 == 0 ? 132 : k % 2 == 0 ? 92 : 64, half = k % 4 == 0 ? 16 : 10;
+    for (int side = -1; side <= 1; side += 2) {
+      cairo_move_to(cr, cx, cy);
+      cairo_line_to(cr, cx + len * std::cos(a), cy + len * std::sin(a));
+      cairo_line_to(cr, cx + half * std::cos(a + side * M_PI / 4), cy + half * std::sin(a + side * M_PI / 4));
+      cairo_close_path(cr);
+      cairo_set_source_rgba(cr, 0.36, 0.26, 0.14, side < 0 ? 0.26 : 0.12);
+      cairo_fill(cr);
+    }
+  }
+}
+
+// The picture board: a bed of pale chart paper, sunk into a frame of night-blue wood with a
+// golden bead, lit from the upper left, on which the chapter's tiles are laid. The picture fills
+// the whole screen, so the frame runs along the screen's edge; the tiles laid later cover it, and
 // while they are few it shows the whole they will fill.
 void paintBoardBackdrop(Raster& r) {
+  r.shade(0, H, [&](int x, int y, Col& p) {
+    float n = fbm(x / 150.0f, y / 150.0f, 4, 911);
+    float fibre = fbm(x / 2.5f, y / 2.5f, 2, 914);
+    Col paper = mix(hex(0xcdbd98), hex(0xe6dabd), n) * (0.97f + 0.05f * fibre);
+    // Depth lines of a coast: where the slow noise crosses a level, a faint line.
+    float depth = fbm(x / 260.0f, y / 260.0f, 3, 916) * 9;
+    float line = std::fabs(depth - std::round(depth));
+    p = paper * (1 - 0.07f * std::exp(-line * line / 0.0012f));
+  });
+  Canvas chart(W, H);
+  drawChart(chart);
+  r.composite(chart);
   r.shade(0, H, [&](int x, int y, Col& p) {
     float inset = static_cast<float>(std::min(std::min(x, W - 1 - x), std::min(y, H - 1 - y)));
     float light = 1.05f - 0.25f * std::hypot((x - 260.0f) / W, (y - 180.0f) / H);
@@ -203,16 +258,11 @@ void paintBoardBackdrop(Raster& r) {
       p = mix(wood * light + hex(0xc8d8f0) * rim, hex(0xe8c078) * light, 0.85f * bead);
       return;
     }
-    float n = fbm(x / 150.0f, y / 150.0f, 4, 911);
-    // A fine weave: threads across and down, each a little uneven.
-    float wx = 0.5f + 0.5f * std::sin(x * 2.2f + 2.5f * fbm(x / 40.0f, y / 9.0f, 2, 914));
-    float wy = 0.5f + 0.5f * std::sin(y * 2.2f + 2.5f * fbm(x / 9.0f, y / 40.0f, 2, 915));
-    Col linen = mix(hex(0xbfae8e), hex(0xdccfb2), n) * (0.95f + 0.03f * wx + 0.03f * wy);
     // The frame's edge casts a soft shadow into the bed, longest below and right of the light.
     float depth = inset - kBoardFrame;
     float topLeft = std::min(x, y) - kBoardFrame;
     float shade = 0.28f * std::exp(-depth / 7.0f) + 0.12f * std::exp(-std::max(0.0f, topLeft) / 16.0f);
-    p = linen * light * (1 - shade);
+    p = p * light * (1 - shade);
   });
 }
 

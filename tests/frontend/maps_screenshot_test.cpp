@@ -2,7 +2,10 @@
 // data, written under build/test-output for people to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/champions.h"
 #include "core/fader.h"
@@ -97,6 +100,54 @@ TEST_F(MapsScreenshot, AdventureMapInTheFourthChapter) {
   showadventuremap();
   shoot("adventure_map.png");
   EXPECT_TRUE(lit(mapx[1], mapy[1]));
+}
+
+// A name of W typed until the name entry takes no more (at most 12 characters, narrower than
+// 150 px in font 1) and the longest lines below it stay on the two header plates (x 8..332 and
+// 692..1016, y 42..130, with 6 px to spare) and above the chapter pictures: every pixel that the
+// texts change lies there.
+TEST_F(MapsScreenshot, AdventureMapHeadersWithTheWidestName) {
+  std::string widest;
+  while (widest.size() < 12 && textbreite(widest + "W", 1) < 150) widest += "W";
+  ASSERT_GE(widest.size(), 7u);
+  show = menu;
+  instadventuremap();
+  fadecolor = 256;
+  auto draw = [](const std::string& name, int points, int level) {
+    player[1] = name;
+    playerpoints[1] = points;
+    adlevel[1] = level;
+    frame = 20;
+    gfx::cls();
+    gfx::resetState();
+    showadventuremap();
+  };
+  // Between these two every text of the headers changes, and nothing else above the pictures.
+  const int band = 137;
+  draw("", 0, 121);
+  std::vector<uint32_t> plain;
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < 1024; ++x) plain.push_back(gfx::readPixel(x, y));
+  draw(widest, 888888, 120);
+  shoot("adventure_map_widest_name.png");
+  int x0[2] = {1024, 1024}, x1[2] = {-1, -1}, y0 = 768, y1 = -1;
+  for (int y = 0; y < band; ++y)
+    for (int x = 0; x < 1024; ++x)
+      if (gfx::readPixel(x, y) != plain[static_cast<size_t>(y) * 1024 + x]) {
+        int side = x < 512 ? 0 : 1;
+        x0[side] = std::min(x0[side], x);
+        x1[side] = std::max(x1[side], x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  EXPECT_GE(x0[0], 8 + 6);
+  EXPECT_LE(x1[0], 332 - 6);
+  EXPECT_GE(x0[1], 692 + 6);
+  EXPECT_LE(x1[1], 1016 - 6);
+  EXPECT_GE(y0, 42 + 6);
+  EXPECT_LE(y1, 130 - 6);
+  // The top chapter pictures begin below the plates.
+  EXPECT_GT(mapy[1] - gfx::imageHeight(ddmapfull[1]) / 2, 130);
 }
 
 TEST_F(MapsScreenshot, StoryIntroBurstingAndOutro) {

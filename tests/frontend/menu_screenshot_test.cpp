@@ -2,8 +2,11 @@
 // software backend, for people to look at; with a few pixel checks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/champions.h"
 #include "core/fader.h"
@@ -118,6 +121,47 @@ TEST_F(MenuScreenshots, ResumeAndStoneSetDialogs) {
   ingameshow = popingame;
   run(2);
   shoot("menu_ingame");
+}
+
+
+// Every dialog that opens over the main menu hides what lies under its glass: with the logo (and
+// its glow) moved off the screen, the dialog's body over the logo's lower half looks the same.
+// Those pixels would change by more than 10 levels through glass that let 7 % through.
+TEST_F(MenuScreenshots, EveryMenuDialogHidesTheLogoUnderItsBody) {
+  struct Shot {
+    const char* name;
+    int popid;
+  };
+  const Shot shots[] = {{"options", popoptions}, {"help", pophelp},      {"champions", popchamp},
+                        {"players", popmanager}, {"credits1", popcredits}, {"newplayer", popnewplayer},
+                        {"delete", popdeleteplayer}, {"resume", popresume}, {"quit", popquit}};
+  // Inside the body of every one of them, over the logo at (512, 265): x 300..729, y 285..359.
+  const int x0 = 300, x1 = 730, y0 = 285, y1 = 360;
+  adlevel[1] = 12;
+  run(40);
+  for (const auto& s : shots) {
+    pop(s.popid);
+    run(20);
+    shoot(std::string("menu_dialog_") + s.name);
+    std::vector<uint32_t> with;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) with.push_back(gfx::readPixel(x, y));
+    const float logo = logoy;
+    logoy = 100000;  // eased by 5 % a frame, it stays far below the screen
+    run(1);
+    int worst = 0;
+    size_t k = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x, ++k) {
+        uint32_t a = with[k], b = gfx::readPixel(x, y);
+        for (int shift = 8; shift < 32; shift += 8)
+          worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+      }
+    EXPECT_LE(worst, 2) << s.name << ": the logo shows through the dialog";
+    logoy = logo;
+    ingame = 0;
+    ingameshow = 0;
+  }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 // at them. A few pixel checks guard the essentials.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/butt.h"
+#include "core/constants.h"
 #include "core/fader.h"
 #include "core/fonter.h"
 #include "platform/globals.h"
@@ -19,6 +21,7 @@
 #include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
+#include "gameplay/clock.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
@@ -126,6 +129,38 @@ TEST_F(DatasetScreens, LevelWithAllNineColoursThePowerUpBarAndTheClock) {
   frames(1);
   shot("level_pause");
   pause = -1;
+}
+
+// A full clock: "Time" and "100%" on the label plate keep at least 8 columns free of their light
+// fill between them (the labels are light on the dark glass; the plate's rim lies outside the
+// rows and columns looked at).
+TEST_F(DatasetScreens, FullClockLabelsKeepTheirGap) {
+  enterLevel(4);
+  playertimesoll[1] = maxplaytime;
+  frames(60);
+  ASSERT_EQ(playtime, maxplaytime);
+  shot("level_full_clock");
+  auto light = [](int x) {
+    for (int y = 342; y < 359; ++y) {
+      Rgba p = pixel(x, y);
+      if (0.2126 * p.r + 0.7152 * p.g + 0.0722 * p.b > 170) return true;
+    }
+    return false;
+  };
+  int first = -1, last = -1, gap = 0, run = 0;
+  for (int x = 42; x < 159; ++x) {
+    if (!light(x)) {
+      ++run;
+      continue;
+    }
+    if (first >= 0) gap = std::max(gap, run);
+    if (first < 0) first = x;
+    last = x;
+    run = 0;
+  }
+  EXPECT_GE(first, 47) << "\"Time\" starts where it is written";
+  EXPECT_LE(last, 152) << "\"100%\" ends where it is written";
+  EXPECT_GE(gap, 8) << "between \"Time\" and \"100%\"";
 }
 
 TEST_F(DatasetScreens, EveryStoneSetOnTheBoard) {

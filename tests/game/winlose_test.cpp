@@ -2,6 +2,8 @@
 // picture board and the story panel, a chapter completed, and an adventure lost three times.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/champions.h"
 #include "core/constants.h"
 #include "core/fader.h"
@@ -197,6 +199,62 @@ TEST_F(LevelEndingPictures, PictureBoardCompletedChapterAndLosePanel) {
   ASSERT_TRUE(runUntil([] { return loserun > 15; }, 300));
   shoot("lose_panel.png");
   EXPECT_EQ(playertrialsad[1], 1);
+}
+
+double luma(uint32_t p) { return 0.2126 * (p >> 24) + 0.7152 * ((p >> 16) & 255) + 0.0722 * ((p >> 8) & 255); }
+
+// After the first level of the adventure its two tiles lie on the board's bed (framed along the
+// screen's edge, where the star rain falls): a light chart where no tile lies yet.
+TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
+  adlevel[1] = 1;
+  for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
+  enter(1, 1, 1);
+  h_.frames(40);
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
+  winrun = 290;
+  ASSERT_TRUE(runUntil([] { return tilefit[1] == 40 && tilefit[2] == 40; }, 400));
+  shoot("pictureboard_after_level1.png");
+  // Chapter 1 is laid out unmirrored: tiles 23 and 11 belong at (709, 584) and (460, 508).
+  EXPECT_GT(luma(gfx::readPixel(709, 584)), 110) << "the bed is light";
+  EXPECT_GT(luma(gfx::readPixel(460, 508)), 110) << "the bed is light";
+}
+
+// Just before the tenth level completes its picture, all 23 tiles lie on the board, shrunk to
+// 0.99 over their shadows: where they meet the board shows the picture, not the shadows or the
+// bed under it. Compared with the complete picture drawn over the screen, hardly a pixel inside
+// the edge (where the star rain falls) is far darker; a seam would make thousands.
+TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
+  adlevel[1] = 10;
+  for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
+  enter(1, 1, 10);
+  h_.frames(40);
+  clearColours();
+  ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
+  winrun = 290;
+  // Every tile settled, before the complete picture is laid under them at frame 611.
+  auto settled = [] {
+    for (int i = 1; i <= tilecount; ++i)
+      if (tilefit[i] != 40) return false;
+    return true;
+  };
+  ASSERT_TRUE(runUntil(settled, 400));
+  h_.frames(1);  // the frame in which the last one settled still drew it (and its shadow) on top
+  ASSERT_LT(winrun, 600);
+  shoot("pictureboard_all_tiles.png");
+  std::vector<double> board;
+  for (int y = 48; y < 720; ++y)
+    for (int x = 48; x < 976; ++x) board.push_back(luma(gfx::readPixel(x, y)));
+  gfx::cls();
+  gfx::resetState();
+  gfx::setScale(4, 4);
+  gfx::drawImage(ddbgcomplete[1], 0, 0);
+  gfx::resetState();
+  int dark = 0;
+  size_t k = 0;
+  for (int y = 48; y < 720; ++y)
+    for (int x = 48; x < 976; ++x) dark += board[k++] < luma(gfx::readPixel(x, y)) - 60;
+  EXPECT_LT(dark, 300);
 }
 
 }  // namespace
