@@ -131,7 +131,7 @@ TEST_F(DatasetScreens, LevelWithAllNineColoursThePowerUpBarAndTheClock) {
   pause = -1;
 }
 
-// A full clock: "Time" and "100%" on the label plate keep at least 8 columns free of their light
+// A full clock: "Time" and "100%" on the label plate keep at least 10 columns free of their light
 // fill between them (the labels are light on the dark glass; the plate's rim lies outside the
 // rows and columns looked at).
 TEST_F(DatasetScreens, FullClockLabelsKeepTheirGap) {
@@ -160,7 +160,7 @@ TEST_F(DatasetScreens, FullClockLabelsKeepTheirGap) {
   }
   EXPECT_GE(first, 47) << "\"Time\" starts where it is written";
   EXPECT_LE(last, 152) << "\"100%\" ends where it is written";
-  EXPECT_GE(gap, 8) << "between \"Time\" and \"100%\"";
+  EXPECT_GE(gap, 10) << "between \"Time\" and \"100%\"";
 }
 
 TEST_F(DatasetScreens, EveryStoneSetOnTheBoard) {
@@ -169,6 +169,32 @@ TEST_F(DatasetScreens, EveryStoneSetOnTheBoard) {
     frames(180);
     shot("level_set" + std::to_string(set));
   }
+}
+
+// An endless game is lost when its clock runs dry: its sign says so, and the game writes the
+// score under it.
+TEST_F(DatasetScreens, EndlessLosePanel) {
+  aktplayer = 1;
+  player[1] = "Marina";
+  playerhelp[1] = -1;
+  playertimesollsi[1] = maxplaytime;
+  playerendlessrun[1] = 0;
+  playertrials[1] = 1;
+  adventure = 0;
+  gametype = endless;
+  level = 1;
+  instgame();
+  frames(160);
+  points = 12345;
+  loserun = 1;
+  frames(20);
+  shot("level_lose_endless");
+  int light = 0;
+  for (int x = 560; x < 760; ++x) {
+    Rgba p = pixel(x, 388);
+    light += p.r > 200 && p.g > 200 && p.b > 200;
+  }
+  EXPECT_GT(light, 10) << "the score line lies on the sign's glass";
 }
 
 TEST_F(DatasetScreens, LosePanel) {
