@@ -3,6 +3,7 @@
 
 #include <pwd.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -290,6 +291,32 @@ TEST(WholeGame, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
     EXPECT_EQ(pmtest::readBytes(g.userFolder() + other), "keep");
   EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), defaultSettings);
   EXPECT_EQ(pmtest::readBytes(g.userFolder() + "players3.ppp").size(), 22116u);
+}
+
+TEST(WholeGame, SpecialFilesInPlaceOfUserFilesNeitherStopTheStartNorSurviveASave) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  const std::string u = g.userFolder();
+  std::filesystem::remove(u + "settings.txt");
+  ASSERT_EQ(mkfifo((u + "settings.txt").c_str(), 0600), 0);
+  std::filesystem::remove(u + "players2.ppp");
+  std::filesystem::create_symlink("/dev/zero", u + "players2.ppp");
+  std::filesystem::remove(u + "adchampions.ppp");
+  std::filesystem::create_directory(u + "adchampions.ppp");
+  EXPECT_EXIT(
+      {
+        alarm(5);  // a start that waits on the FIFO shows as a failure, not a hung suite
+        pm::resetglobals();
+        bool started = g.start() == -1;
+        bool defaults = pm::fullscreen == 1 && pm::aktplayer == -1 && pm::player[2].empty() &&
+                        pm::playertrialsad[2] == 3 && pm::adscore[1] == 0;
+        pm::savesettings(0);
+        pm::saveplayer(2);
+        bool replaced = pmtest::readBytes(u + "settings.txt") == defaultSettings &&
+                        std::filesystem::is_regular_file(u + "players2.ppp");
+        _exit(started && defaults && replaced ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(WholeGame, AFailedSaveIsReportedAndTheGameGoesOn) {
