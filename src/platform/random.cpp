@@ -48,6 +48,16 @@ void seed(uint64_t s) {
 
 uint64_t lastSeed() { return seeded; }
 
+State saveState() {
+  State s;
+  for (int i = 0; i < 4; ++i) s.words[i] = state[i];
+  return s;
+}
+
+void restoreState(const State& s) {
+  for (int i = 0; i < 4; ++i) state[i] = s.words[i];
+}
+
 int Rand(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);
   uint64_t range = static_cast<uint64_t>(static_cast<int64_t>(hi) - lo) + 1;

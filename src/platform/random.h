@@ -12,4 +12,12 @@ int Rand(int lo, int hi);
 // A uniform float in [lo, hi).
 float Rnd(float lo, float hi);
 
+// The generator's whole state. A look-ahead that runs game code on a copy of the board takes it
+// before and puts it back after, so the game's own sequence goes on as if nothing had run.
+struct State {
+  uint64_t words[4];
+};
+State saveState();
+void restoreState(const State& s);
+
 }  // namespace pm::rnd

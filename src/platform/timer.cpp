@@ -21,14 +21,20 @@ uint64_t performanceNanos() {
 
 void sleepNanos(uint64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); }
 
+uint64_t (*clockSource)() = nullptr;
+
 }  // namespace
 
+void setClockSource(uint64_t (*source)()) { clockSource = source; }
+
 uint32_t millisecs() {
+  if (clockSource) return static_cast<uint32_t>(clockSource());
   auto elapsed = std::chrono::steady_clock::now() - programStart;
   return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
 }
 
 uint64_t systemNanos() {
+  if (clockSource) return clockSource();
   timespec ts{};
   clock_gettime(CLOCK_REALTIME, &ts);
   return static_cast<uint64_t>(ts.tv_sec) * 1000000000ull + static_cast<uint64_t>(ts.tv_nsec);

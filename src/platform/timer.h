@@ -9,6 +9,10 @@ namespace pm::timer {
 uint32_t millisecs();
 // The system clock (wall time) in nanoseconds since 1970: a different value at every start.
 uint64_t systemNanos();
+// Replaces both clocks above by one source, in milliseconds for millisecs() and as it is for
+// systemNanos() (nullptr: the real clocks again). The game seeds its random numbers from them,
+// so a scripted run that fixes them repeats exactly.
+void setClockSource(uint64_t (*source)());
 
 // Waits for the next tick of a fixed rate. A frame that overran skips the ticks it missed:
 // there is never more than one wait satisfied per tick and never any catch-up.

@@ -69,3 +69,14 @@ TEST(Random, FloatsStayInsideTheHalfOpenRange) {
   EXPECT_GT(hi, 2.99f);
   EXPECT_EQ(Rnd(4.0f, 4.0f), 4.0f);
 }
+
+TEST(Random, ARestoredStateRepeatsTheDrawsThatFollowedIt) {
+  pm::resetglobals();
+  seed(99);
+  const State s = saveState();
+  std::vector<int> after;
+  for (int i = 0; i < 6; ++i) after.push_back(Rand(1, 1000));
+  for (int i = 0; i < 50; ++i) Rand(1, 1000);  // draws that must leave no trace
+  restoreState(s);
+  for (int v : after) EXPECT_EQ(Rand(1, 1000), v);
+}

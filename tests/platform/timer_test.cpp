@@ -71,3 +71,12 @@ TEST(Millisecs, Advances) {
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
   EXPECT_GE(pm::timer::millisecs() - a, 2u);
 }
+
+TEST(Millisecs, AReplacedClockIsReadUntilTheRealOnesAreBack) {
+  pm::timer::setClockSource([]() -> uint64_t { return 4242; });
+  EXPECT_EQ(pm::timer::millisecs(), 4242u);
+  EXPECT_EQ(pm::timer::systemNanos(), 4242u);
+  pm::timer::setClockSource(nullptr);
+  EXPECT_GT(pm::timer::systemNanos(), 1000000000ull * 1000000000ull) << "the wall clock is past 2001";
+  EXPECT_LT(pm::timer::millisecs(), 4242u * 1000) << "the real clock counts from the program's start";
+}

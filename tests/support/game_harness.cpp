@@ -65,6 +65,16 @@ GameHarness::GameHarness() {
   pm::input::reset();
 }
 
+GameHarness::GameHarness(const std::string& programFolder) {
+  oldDir_ = fs::current_path().string();
+  appData_ = makeTempDir("appdata");
+  setenv("XDG_DATA_HOME", appData_.c_str(), 1);
+  programFolder_ = programFolder;
+  hasData_ = fs::is_directory(fs::path(programFolder) / "dataEN");
+  pm::resetglobals();
+  pm::input::reset();
+}
+
 GameHarness::~GameHarness() {
   pm::audio::shutdown();
   pm::gfx::shutdown();

@@ -32,6 +32,8 @@ class GameHarness {
   // the generated data's when it exists, else a temporary one with an empty data folder, so the
   // runs that need no particular image work without data.
   GameHarness();
+  // The same with a program folder of the caller's choice (one that holds dataEN/ and icon.ico).
+  explicit GameHarness(const std::string& programFolder);
   ~GameHarness();
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;
