@@ -31,6 +31,16 @@ enum class Kind { adventure, classic, puzzle };
 struct Slot {
   std::string path;
   int d;  // clock frames per time unit when played
+  // Classic levels: the lowest clock fill (in % of the clock) the greedy player should see; the
+  // design nearest to it is taken. 0 for puzzles, which are only made winnable.
+  double target = 0;
+};
+
+// A board as laid out and how the greedy player did on it.
+struct Made {
+  Grid grid;
+  PlayResult play;
+  double fill() const { return play.lowestUnits * 100.0 / 266.0; }
 };
 
 // Levels designed together and ordered by difficulty: an adventure chapter or a single series.
@@ -40,6 +50,8 @@ struct Group {
   int maxShots;  // ... nor need more shots than this (a level is a few minutes at most)
   std::vector<Slot> slots;
   std::vector<Design> designs;  // one per slot, in no particular order
+  int maxColours = 9;           // classic series 1 leaves pink out (see makePlan)
+  std::vector<Made> made;       // the boards, one per design, once fitted
 };
 
 std::string pad3(int n) {
@@ -123,15 +135,33 @@ Design classicDesign(double chapter, double within, int& cursor, int pick, unsig
   return d;
 }
 
+// The clock margin the greedy player should keep in a chapter's level, easiest first: every
+// chapter starts a little harder than the one before and ends harder than it starts.
+// The hardest boards the figures and patterns give (nine colours in checks) keep a good player
+// above 80 % of the clock, and the small boards of the first chapters below 98 %: the chapters'
+// means step down from 96 % to 85.5 % and each chapter spreads a little wider than the one before.
+double adventureTarget(int chapter, int step) {
+  const double mean = 96 - 0.95 * chapter, spread = 3 + 0.3 * chapter;
+  return mean + spread / 2 - spread * step / 9.0;
+}
+
+// The same for the five levels of a classic series.
+double seriesTarget(int series, int step) {
+  const double first = 97 - 1.5 * series, fall = 4 + 1.5 * series;
+  return first - fall * step / 4.0;
+}
+
 std::vector<Group> makePlan() {
   std::vector<Group> groups;
   std::set<std::vector<uint8_t>> used;
   int cursor = 0;
   for (int c = 0; c < 12; ++c) {
-    Group g{Kind::adventure, 60, 50 + 10 * c, {}, {}};
+    // The first two chapters keep to red, blue, yellow and green.
+    Group g{Kind::adventure, 60, 50 + 10 * c, {}, {}, c < 2 ? 4 : 9, {}};
     for (int i = 0; i < 10; ++i) {
       int L = c * 10 + i + 1;
-      g.slots.push_back({"dataEN/levelz/adventureclassic/lvla" + pad3(L) + ".lvl", L < 25 ? 8 : 7});
+      g.slots.push_back({"dataEN/levelz/adventureclassic/lvla" + pad3(L) + ".lvl", L < 25 ? 8 : 7,
+                         adventureTarget(c, i)});
       g.designs.push_back(classicDesign(c, i / 9.0, cursor, L * 7 + c, 1000u + L, used));
     }
     groups.push_back(g);
@@ -140,15 +170,15 @@ std::vector<Group> makePlan() {
   const int classicD[] = {9, 8, 7, 7, 7};
   cursor = 5;
   for (int s = 1; s <= 4; ++s) {
-    Group g{Kind::classic, 60, 60 + 25 * s, {}, {}};
+    Group g{Kind::classic, 60, 60 + 25 * s, {}, {}, 9, {}};
     for (int j = 1; j <= 5; ++j) {
       g.slots.push_back({"dataEN/levelz/singleclassic/lvls" + std::to_string(s) + std::to_string(j) + ".lvl",
-                         classicD[j - 1]});
+                         classicD[j - 1], seriesTarget(s, j - 1)});
       Design d = classicDesign(seriesStart[s - 1] + (j - 1) * 0.7, (j - 1) / 8.0, cursor, s * 3 + j, 2000u + 10 * s + j,
                                used);
       // Series 1 also feeds endless levels 1, 4 and 5, and endless 5 turns every colour-8
       // stone into an anchor: series 1 leaves pink out.
-      if (s == 1) d.paletteShift = 5;
+      if (s == 1) d.paletteShift = 5, g.maxColours = 8;
       g.designs.push_back(d);
     }
     groups.push_back(g);
@@ -156,7 +186,7 @@ std::vector<Group> makePlan() {
   const char* const puzzleFigures[] = {"tent",   "diamond", "funnel", "heart", "crown",  "arches", "star",
                                        "ring",   "hem",     "vee",    "tee",   "zigzag", "fan",    "sun"};
   for (int s = 1; s <= 4; ++s) {
-    Group g{Kind::puzzle, 60, 150, {}, {}};
+    Group g{Kind::puzzle, 60, 150, {}, {}, 9, {}};
     for (int j = 1; j <= 5; ++j) {
       g.slots.push_back(
           {"dataEN/levelz/singlepuzzles/puzzles" + std::to_string(s) + std::to_string(j) + ".lvl", 20});
@@ -213,24 +243,27 @@ bool easier(Design& d, int plannedColours) {
   return false;
 }
 
-struct Made {
-  Grid grid;
-  PlayResult play;
-};
+int fastestClock(const Group& g) {
+  int d = 99;
+  for (const auto& s : g.slots) d = std::min(d, s.d);
+  return d;
+}
+
+bool passes(const Made& m, const Group& g) {
+  return m.play.won && m.play.lowestUnits >= g.minUnits && m.play.shots <= g.maxShots;
+}
 
 // The design as laid out, made easier until the greedy player wins it in at most maxShots with
 // the clock never below minUnits (played with the group's fastest clock).
 Made make(Design d, const Group& g) {
   const int planned = d.colours;
-  int dMin = 99;
-  for (const auto& s : g.slots) dMin = std::min(dMin, s.d);
   for (;;) {
     Made m;
     m.grid = layout(d);
     bool puzzle = g.kind == Kind::puzzle;
     if ((puzzle ? puzzleProblems(m.grid) : classicProblems(m.grid)).empty()) {
-      m.play = playLevel(m.grid, puzzle, dMin);
-      if (m.play.won && m.play.lowestUnits >= g.minUnits && m.play.shots <= g.maxShots) return m;
+      m.play = playLevel(m.grid, puzzle, fastestClock(g));
+      if (passes(m, g)) return m;
     }
     if (!easier(d, planned)) {
       failGeneration("a level of " + g.slots[0].path + " cannot be made winnable");
@@ -239,11 +272,145 @@ Made make(Design d, const Group& g) {
   }
 }
 
-// The group's boards in slot order: the fewest shots first.
-std::vector<Grid> makeGroup(const Group& g) {
-  std::vector<Made> made;
-  for (const auto& d : g.designs) made.push_back(make(d, g));
-  std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.play.shots < b.play.shots; });
+// A classic design's neighbours on the same figure, easiest first: each colour pattern from long
+// bands through patches, sectors and spirals to checks, with two colours fewer up to one more. Along it the clock margin falls,
+// though not strictly.
+std::vector<Design> ladder(const Design& d, int maxColours) {
+  static const PatternChoice patterns[] = {{Pattern::bands, 2},   {Pattern::chevrons, 2}, {Pattern::patches, 4},
+                                           {Pattern::sectors, 2}, {Pattern::spiral, 2},   {Pattern::checks, 2}};
+  struct Rung {
+    double key;
+    Design d;
+  };
+  std::vector<Rung> rungs;
+  const int minRows = figure(d.figure).minRows;
+  for (int c = std::max(3, d.colours - 2); c <= std::min(maxColours, d.colours + 1); ++c)
+    for (int p = 0; p < static_cast<int>(std::size(patterns)); ++p)
+      for (int rows : {d.rows, d.rows - 3}) {
+        if (rows < minRows) continue;
+        Design v = d;
+        v.colours = c;
+        v.pattern = patterns[p].pattern;
+        v.scale = patterns[p].scale;
+        v.rows = rows;
+        // A shallower board of many colours is harder: its first breaks take longer to set up.
+        rungs.push_back({c + 1.5 * p + (rows < d.rows ? 1.0 : 0.0), v});
+      }
+  std::stable_sort(rungs.begin(), rungs.end(), [](const Rung& a, const Rung& b) { return a.key < b.key; });
+  std::vector<Design> out;
+  for (auto& r : rungs) out.push_back(r.d);
+  return out;
+}
+
+// Where a pattern sits on the ladder: long bands and stripes first, checks last.
+int patternRank(Pattern p) {
+  switch (p) {
+    case Pattern::chevrons: return 1;
+    case Pattern::patches: return 2;
+    case Pattern::sectors: return 3;
+    case Pattern::spiral: return 4;
+    case Pattern::checks: return 5;
+    default: return 0;
+  }
+}
+
+// The boards a classic slot tried on its way to its target, nearest first.
+std::vector<Made> fitSlot(const Design& d, const Group& g, double target) {
+  const std::vector<Design> steps = ladder(d, g.maxColours);
+  // Start where the planned design's colours and pattern sit on the ladder.
+  int i = 0;
+  for (int j = 0; j < static_cast<int>(steps.size()); ++j)
+    if (steps[j].colours == d.colours && patternRank(steps[j].pattern) == patternRank(d.pattern)) i = j;
+  std::vector<Made> tried;
+  // Walk toward the target, a rung at a time; a rung that breaks the rules or that the player
+  // cannot win in time is stepped over (easier when nothing was won yet).
+  for (int dir = 0, n = 0; n < 14 && i >= 0 && i < static_cast<int>(steps.size()); ++n) {
+    Made m;
+    m.grid = layout(steps[i]);
+    int step = dir == 0 ? -1 : dir;
+    if (classicProblems(m.grid).empty()) {
+      m.play = playLevel(m.grid, false, fastestClock(g));
+      if (passes(m, g)) {
+        tried.push_back(m);
+        if (std::abs(m.fill() - target) <= 1.0) break;
+        step = m.fill() > target ? 1 : -1;
+        if (dir != 0 && step != dir) break;  // stepped over the target
+      }
+    }
+    dir = step;
+    i += step;
+  }
+  std::stable_sort(tried.begin(), tried.end(), [&](const Made& a, const Made& b) {
+    return std::abs(a.fill() - target) < std::abs(b.fill() - target);
+  });
+  return tried;
+}
+
+// When every board a slot tried is already another level's (figures come back in later
+// chapters), the nearest board of the whole ladder that no level has yet.
+Made untaken(const Design& d, const Group& g, double target, const std::set<std::vector<uint8_t>>& taken) {
+  Made best;
+  bool found = false;
+  for (const Design& v : ladder(d, g.maxColours)) {
+    Made m;
+    m.grid = layout(v);
+    if (!classicProblems(m.grid).empty() || taken.count(encodeLevel(m.grid))) continue;
+    m.play = playLevel(m.grid, false, fastestClock(g));
+    if (passes(m, g) && (!found || std::abs(m.fill() - target) < std::abs(best.fill() - target))) best = m, found = true;
+  }
+  return found ? best : make(d, g);
+}
+
+// Fills every group's boards: puzzles made winnable; each classic slot given the board nearest
+// its target margin (no board twice in the game), or the made-easier design when nothing fits.
+void fit(std::vector<Group>& groups) {
+  struct Job {
+    size_t group, slot;
+  };
+  std::vector<Job> jobs;
+  for (size_t gi = 0; gi < groups.size(); ++gi)
+    for (size_t si = 0; si < groups[gi].designs.size(); ++si) jobs.push_back({gi, si});
+  std::vector<std::vector<Made>> tried(jobs.size());
+  std::vector<Made> fallback(jobs.size());
+  parallelFor(jobs.size(), [&](size_t j) {
+    const Group& g = groups[jobs[j].group];
+    const Design& d = g.designs[jobs[j].slot];
+    if (g.kind != Kind::puzzle) tried[j] = fitSlot(d, g, g.slots[jobs[j].slot].target);
+    if (tried[j].empty()) fallback[j] = make(d, g);
+  });
+  std::set<std::vector<uint8_t>> taken;
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    Group& g = groups[jobs[j].group];
+    const Made* chosen = nullptr;
+    for (const Made& m : tried[j])
+      if (!taken.count(encodeLevel(m.grid))) {
+        chosen = &m;
+        break;
+      }
+    Made other;
+    if (!chosen && !tried[j].empty()) {
+      other = untaken(g.designs[jobs[j].slot], g, g.slots[jobs[j].slot].target, taken);
+      chosen = &other;
+    }
+    if (!chosen) chosen = &fallback[j];
+    if (taken.count(encodeLevel(chosen->grid))) failGeneration("two levels of the game would be the same board");
+    g.made.push_back(*chosen);
+    taken.insert(encodeLevel(chosen->grid));
+  }
+}
+
+// The group's boards in slot order: classic levels from the widest clock margin to the
+// narrowest, puzzles from the fewest shots to the most.
+std::vector<Grid> ordered(const Group& g) {
+  std::vector<Made> made = g.made;
+  if (g.kind == Kind::puzzle) {
+    std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) { return a.play.shots < b.play.shots; });
+  } else {
+    std::stable_sort(made.begin(), made.end(), [](const Made& a, const Made& b) {
+      if (a.play.lowestUnits != b.play.lowestUnits) return a.play.lowestUnits > b.play.lowestUnits;
+      return a.play.shots < b.play.shots;
+    });
+  }
   std::vector<Grid> out;
   for (auto& m : made) out.push_back(m.grid);
   return out;
@@ -255,12 +422,22 @@ void writeLevel(const std::string& path, const Grid& g) {
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), kLevelBytes);
 }
 
+// The plan with every board made; the first job to need it makes all of them.
+const std::vector<Group>& fitted() {
+  static const std::vector<Group> groups = [] {
+    std::vector<Group> g = plan();
+    fit(g);
+    return g;
+  }();
+  return groups;
+}
+
 // One job per group: 12 chapters, 4 classic series, 4 puzzle series.
 int jobCount() { return static_cast<int>(plan().size()); }
 
 void generateJob(const std::string& out, int job) {
-  const Group& g = plan()[job];
-  auto grids = makeGroup(g);
+  const Group& g = fitted()[job];
+  auto grids = ordered(g);
   for (size_t i = 0; i < g.slots.size(); ++i) writeLevel(out + "/" + g.slots[i].path, grids[i]);
 }
 

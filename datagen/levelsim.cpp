@@ -48,6 +48,46 @@ struct Board {
         if (stone[r][k] == colour || (puzzle && target[r][k] == colour)) return true;
     return false;
   }
+  // Stones still to fire, roughly: a group of touching stones of one colour breaks with one more
+  // stone of its colour, a single stone needs two.
+  int shotsToClear() const {
+    int top = kSimRows, bottom = -1;
+    for (int r = 0; r < kSimRows; ++r)
+      for (int k = 1; k <= 19; ++k)
+        if (stone[r][k] >= 1 && stone[r][k] <= 9) {
+          top = std::min(top, r);
+          bottom = r;
+          break;
+        }
+    bool seen[kSimRows][21];
+    for (int r = top; r <= bottom; ++r)
+      for (int k = 0; k < 21; ++k) seen[r][k] = false;
+    int groups = 0, singles = 0;
+    int todo[kSimRows * 21][2];
+    for (int r = top; r <= bottom; ++r)
+      for (int k = 1; k <= 19; ++k) {
+        int c = stone[r][k];
+        if (c < 1 || c > 9 || seen[r][k]) continue;
+        int size = 0, n = 0;
+        seen[r][k] = true;
+        todo[n][0] = r, todo[n][1] = k, ++n;
+        while (n > 0) {
+          --n;
+          int rr = todo[n][0], kk = todo[n][1];
+          ++size;
+          for (int dr : {-1, 1})
+            for (int dk : {-1, 1}) {
+              int r2 = rr + dr, k2 = kk + dk;
+              if (r2 < top || r2 > bottom || k2 < 1 || k2 > 19 || seen[r2][k2] || stone[r2][k2] != c) continue;
+              seen[r2][k2] = true;
+              todo[n][0] = r2, todo[n][1] = k2, ++n;
+            }
+        }
+        ++groups;
+        singles += size == 1;
+      }
+    return groups + singles;
+  }
   int deepestRow() const {
     for (int r = kSimRows - 1; r >= 0; --r)
       for (int k = 1; k <= 19; ++k)
@@ -185,20 +225,14 @@ class Sim {
   Board& b_;
 };
 
-// Greedy worth of a shot (higher is better).
-int worth(const Outcome& o, bool puzzle) {
-  if (puzzle) {
-    if (o.blocks && o.filled + o.wrong == 0) return -5000;
-    if (o.blocks && o.filled > 0) return -1000;
-    if (o.filled > 0) return 1000 - o.row;
-    if (o.crashed) return 0;
-    if (o.wrong) return -10;
-    return o.row > 12 ? -2000 : -300 - o.row - 20 * o.pairs;  // a stray stone may block a target
-  }
-  if (o.broken > 0) return 1000 + 10 * o.broken - o.row;
+// What a puzzle shot is worth (higher is better): filling a target, never shutting one off.
+int puzzleWorth(const Outcome& o) {
+  if (o.blocks && o.filled + o.wrong == 0) return -5000;
+  if (o.blocks && o.filled > 0) return -1000;
+  if (o.filled > 0) return 1000 - o.row;
   if (o.crashed) return 0;
-  if (o.pairs > 0) return 200 - o.row;
-  return -100 - o.row;
+  if (o.wrong) return -10;
+  return o.row > 12 ? -2000 : -300 - o.row - 20 * o.pairs;  // a stray stone may block a target
 }
 
 struct Clock {
@@ -221,6 +255,68 @@ struct Clock {
   }
   void gain(int u) { units = std::min(266, units + u); }
 };
+
+// Frames a shot keeps the board busy: the stone's flight from the cannon and the loose stones'.
+int frameCost(const Outcome& o, int scrolledUp) {
+  int screenRow = o.row - 2 * scrolledUp;
+  return std::max(1, (636 - 36 * screenRow) / 12) + o.flyFrames + 1;
+}
+
+// What a classic shot is worth: the time it brings minus the time it takes, and the shots it
+// saves later (each worth about a shot's time).
+double shotWorth(int beforeShots, const Board& after, const Outcome& o, int scrolledUp, int d) {
+  if (after.count(false) == 0) return 10000;
+  return 5.0 * o.broken - static_cast<double>(frameCost(o, scrolledUp)) / d +
+         6.0 * (beforeShots - after.shotsToClear());
+}
+
+// The colour the cannon loads after `after`: the next one present on the board.
+int nextColour(const Board& b, int after) {
+  int c = after;
+  for (int i = 0; i < 9; ++i) {
+    c = c % 9 + 1;
+    if (b.present(c, false)) return c;
+  }
+  return 0;
+}
+
+struct Choice {
+  double worth;
+  int k;
+};
+
+std::vector<Choice> tryAll(const Board& board, int colour, int scrolledUp, int d) {
+  std::vector<Choice> out;
+  const int before = board.shotsToClear();
+  for (int k = 1; k <= 19; ++k) {
+    Board trial = board;
+    Sim sim(trial);
+    Outcome o = sim.fire(colour, k);
+    out.push_back({shotWorth(before, trial, o, scrolledUp, d), k});
+  }
+  return out;
+}
+
+// Every column for the loaded colour; the best three again with the colour that comes next, the
+// second shot counting a little less.
+int chooseClassic(const Board& board, int colour, int scrolledUp, int d) {
+  std::vector<Choice> first = tryAll(board, colour, scrolledUp, d);
+  std::stable_sort(first.begin(), first.end(), [](const Choice& a, const Choice& b) { return a.worth > b.worth; });
+  first.resize(3);
+  for (Choice& c : first) {
+    if (c.worth >= 10000) continue;
+    Board trial = board;
+    Sim sim(trial);
+    sim.fire(colour, c.k);
+    int next = nextColour(trial, colour);
+    if (next == 0) continue;
+    double best = -1e9;
+    for (const Choice& f : tryAll(trial, next, scrolledUp, d)) best = std::max(best, f.worth);
+    c.worth += 0.8 * best;
+  }
+  std::stable_sort(first.begin(), first.end(), [](const Choice& a, const Choice& b) { return a.worth > b.worth; });
+  return first.front().k;
+}
 
 }  // namespace
 
@@ -250,17 +346,20 @@ PlayResult playLevel(const Grid& g, bool puzzle, int d) {
     while (!board.present(nextcol, puzzle));
     clock.run(1);
     int bestK = 1, bestWorth = -1 << 30;
-    for (int k = 1; k <= 19; ++k) {
-      Board trial = board;
-      Sim sim(trial);
-      int w = worth(sim.fire(nextcol, k), puzzle);
-      if (w > bestWorth) bestWorth = w, bestK = k;
+    if (puzzle) {
+      for (int k = 1; k <= 19; ++k) {
+        Board trial = board;
+        Sim sim(trial);
+        int w = puzzleWorth(sim.fire(nextcol, k));
+        if (w > bestWorth) bestWorth = w, bestK = k;
+      }
+    } else {
+      bestK = chooseClassic(board, nextcol, scrolledUp, d);
     }
     Sim sim(board);
     Outcome o = sim.fire(nextcol, bestK);
     ++res.shots;
-    int screenRow = o.row - 2 * scrolledUp;
-    clock.run(std::max(1, (636 - 36 * screenRow) / 12) + o.flyFrames + 1);
+    clock.run(frameCost(o, scrolledUp));
     clock.gain(5 * (puzzle ? o.filled : o.broken));
     // The stack scrolls up while a stone rests below row 14 and back down once nothing is below
     // row 12; the cannon waits.

@@ -1,9 +1,12 @@
 #pragma once
-// A quick player for level design: it plays a level shot by shot with a greedy choice of column
-// under a model of the board rules (stones stick under a diagonal neighbour or crash under one
-// straight above, groups of three break, loose stones fly up and stick again, the cannon offers
-// the colours in turn, the clock runs d frames a unit and gains 5 units a broken stone or filled
-// target). The level family uses it to keep every level winnable with time to spare.
+// A quick player for level design: it plays a level shot by shot under a model of the board rules
+// (stones stick under a diagonal neighbour or crash under one straight above, groups of three
+// break, loose stones fly up and stick again, the cannon offers the colours in turn, the clock
+// runs d frames a unit and gains 5 units a broken stone or filled target). On classic boards it
+// chooses its column as the game's automatic player does (tools/autoplay): the time a shot brings
+// and takes, the shots it saves later, and a look one stone further for its best few columns; its
+// clock margins then come within a few percent of that player's in the real game. The level
+// family uses it to keep every level winnable and to give each level the margin it should have.
 #include "levelfile.h"
 
 namespace dg {
