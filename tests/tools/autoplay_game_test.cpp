@@ -50,8 +50,9 @@ TEST(AutoplayGame, LevelsOfEveryKindAreReachedByClicksAndWon) {
     EXPECT_TRUE(r.completed) << name << ": " << r.error;
     EXPECT_TRUE(r.records[0].won) << name << "\n" << out.str();
     EXPECT_GE(r.records[0].lowestFill(), 10.0) << name;
-    if (r.records[0].kind != ap::Kind::adventure)
+    if (r.records[0].kind != ap::Kind::adventure) {
       EXPECT_EQ(pm::show, pm::singlemap) << name << ": a won single level goes back to the map";
+    }
   }
 }
 

@@ -7,7 +7,7 @@
 #include "core/champions.h"
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/pellomira.h"
 #include "core/pending.h"
 #include "core/playerstuff.h"
