@@ -1,7 +1,7 @@
 // datagen OUTDIR          writes OUTDIR/dataEN/... and OUTDIR/icon.ico
 // datagen --check DIR     validates a data folder; exit 1 with a list of problems
 // datagen --sheet DIR OUT writes contact sheets of the image families into folder OUT
-// DATAGEN_TIMES=1 in the environment lists the time of every generation job.
+// DATAGEN_TIMES=1 in the environment lists the time of every generation job and every check.
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -137,7 +137,16 @@ int check(const std::string& dir) {
   for (const auto& f : fams) checks.push_back([&f, &dir](dg::Report& r) {
     if (f.check) f.check(dir, r);
   });
-  dg::parallelFor(checks.size(), [&](size_t i) { checks[i](reports[i]); });
+  std::vector<double> seconds(checks.size());
+  dg::parallelFor(checks.size(), [&](size_t i) {
+    auto t = std::chrono::steady_clock::now();
+    checks[i](reports[i]);
+    seconds[i] = secondsSince(t);
+  });
+  if (std::getenv("DATAGEN_TIMES"))
+    for (size_t i = 0; i < checks.size(); ++i)
+      std::fprintf(stderr, "%8.2f s  %s\n", seconds[i],
+                   i == 0 ? "manifest" : i == 1 ? "decodable" : fams[i - 2].name);
   size_t count = 0;
   for (const auto& r : reports)
     for (const auto& p : r.problems) {
