@@ -203,6 +203,16 @@ TEST_F(LevelEndingPictures, PictureBoardCompletedChapterAndLosePanel) {
 
 double luma(uint32_t p) { return 0.2126 * (p >> 24) + 0.7152 * ((p >> 16) & 255) + 0.0722 * ((p >> 8) & 255); }
 
+// The software renderer is slow: once the won tiles have set off (frame 301), they are put at
+// their homes, from where they settle as a landed tile does. The tiles laid before are fully
+// there from frame 370.
+void landTheFlyingTiles() {
+  for (int i = tileA + 1; i <= tileE; ++i) {
+    tileax[i] = tilex[i];
+    tileay[i] = tiley[i];
+  }
+}
+
 // After the first level of the adventure its two tiles lie on the board's bed (framed along the
 // screen's edge, where the star rain falls): a light chart where no tile lies yet.
 TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
@@ -213,7 +223,9 @@ TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
   clearColours();
   ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
   winrun = 290;
-  ASSERT_TRUE(runUntil([] { return tilefit[1] == 40 && tilefit[2] == 40; }, 400));
+  ASSERT_TRUE(runUntil([] { return winrun == 301; }, 20));
+  landTheFlyingTiles();
+  ASSERT_TRUE(runUntil([] { return tilefit[1] == 40 && tilefit[2] == 40 && winrun > 370; }, 100));
   shoot("pictureboard_after_level1.png");
   // Chapter 1 is laid out unmirrored: tiles 23 and 11 belong at (709, 584) and (460, 508).
   EXPECT_GT(luma(gfx::readPixel(709, 584)), 110) << "the bed is light";
@@ -222,8 +234,10 @@ TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
 
 // Just before the tenth level completes its picture, all 23 tiles lie on the board, shrunk to
 // 0.99 over their shadows: where they meet the board shows the picture, not the shadows or the
-// bed under it. Compared with the complete picture drawn over the screen, hardly a pixel inside
-// the edge (where the star rain falls) is far darker; a seam would make thousands.
+// bed under it. Compared with the complete picture drawn over the screen, few pixels inside the
+// edge (where the star rain falls) are 50 levels darker: about 140 where the shrinking moves fine
+// detail, against 800 for the 1 px lines that edges filtered against black make and 15000 for
+// the gaps of tiles cut exactly along their cells.
 TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   adlevel[1] = 10;
   for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
@@ -232,13 +246,15 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   clearColours();
   ASSERT_TRUE(runUntil([] { return winrun > 0; }, 5));
   winrun = 290;
+  ASSERT_TRUE(runUntil([] { return winrun == 301; }, 20));
+  landTheFlyingTiles();
   // Every tile settled, before the complete picture is laid under them at frame 611.
   auto settled = [] {
     for (int i = 1; i <= tilecount; ++i)
       if (tilefit[i] != 40) return false;
     return true;
   };
-  ASSERT_TRUE(runUntil(settled, 400));
+  ASSERT_TRUE(runUntil([&] { return settled() && winrun > 370; }, 100));
   h_.frames(1);  // the frame in which the last one settled still drew it (and its shadow) on top
   ASSERT_LT(winrun, 600);
   shoot("pictureboard_all_tiles.png");
@@ -253,8 +269,8 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   int dark = 0;
   size_t k = 0;
   for (int y = 48; y < 720; ++y)
-    for (int x = 48; x < 976; ++x) dark += board[k++] < luma(gfx::readPixel(x, y)) - 60;
-  EXPECT_LT(dark, 300);
+    for (int x = 48; x < 976; ++x) dark += board[k++] < luma(gfx::readPixel(x, y)) - 50;
+  EXPECT_LT(dark, 400);
 }
 
 }  // namespace
