@@ -3,14 +3,14 @@
 #include <benchmark/benchmark.h>
 
 #include "core/constants.h"
-#include "platform/globals.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
+#include "gameplay/game.h"
 #include "gameplay/rules.h"
 #include "gameplay/scrolling.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/logo.h"
-#include "core/pending.h"
 #include "frontend/menuimages.h"
+#include "frontend/singlemap.h"
+#include "frontend/storyimages.h"
+#include "gameplay/gamestuff.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 
 namespace {
 

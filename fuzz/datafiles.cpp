@@ -2,10 +2,11 @@
 // direction files. Each is read where the game reads it and then used the way the game uses it.
 #include <string>
 
+#include "core/constants.h"
 #include "core/fonter.h"
-#include "core/pending.h"
 #include "frontend/storytiles.h"
 #include "gameplay/board.h"
+#include "gameplay/game.h"
 #include "gameplay/tiles.h"
 #include "levelscreen.h"
 #include "sandbox.h"

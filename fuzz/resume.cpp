@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/constants.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
+#include "gameplay/game.h"
 #include "levelscreen.h"
 #include "sandbox.h"
 #include "targets.h"

@@ -9,9 +9,9 @@
 #include "core/constants.h"
 #include "core/easysound.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
+#include "gameplay/game.h"
 #include "sandbox.h"
 #include "targets.h"
 

@@ -3,10 +3,10 @@
 #include "core/constants.h"
 #include "core/easysound.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
-#include "core/pending.h"
 #include "frontend/menuimages.h"
+#include "frontend/popup.h"
+#include "platform/globals.h"
 
 namespace pm {
 

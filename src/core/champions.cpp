@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/constants.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "gameplay/game.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -2,12 +2,25 @@
 
 #include <array>
 
-#include "platform/globals.h"
+#include "core/easysound.h"
 #include "core/inputter.h"
+#include "core/loading.h"
+#include "core/logo.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "frontend/adventuremap.h"
+#include "frontend/menu.h"
+#include "frontend/menuimages.h"
+#include "frontend/popup.h"
+#include "frontend/singlemap.h"
+#include "frontend/storyintro.h"
+#include "frontend/storyoutro.h"
+#include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/input.h"
 
 namespace pm {

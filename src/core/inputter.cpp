@@ -1,14 +1,15 @@
 #include "core/inputter.h"
 
-#include "core/constants.h"
-#include "core/fader.h"
 #include "core/commoncode.h"
-#include "platform/globals.h"
+#include "core/constants.h"
+#include "core/easysound.h"
+#include "core/fader.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
+#include "frontend/popup.h"
 #include "platform/audio.h"
+#include "platform/globals.h"
 #include "platform/input.h"
 
 namespace pm {

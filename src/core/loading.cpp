@@ -4,11 +4,14 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/logo.h"
-#include "core/pending.h"
+#include "frontend/menu.h"
 #include "frontend/menuimages.h"
+#include "frontend/singlemap.h"
+#include "frontend/storyimages.h"
 #include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -5,13 +5,16 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "gameplay/board.h"
+#include "gameplay/cannon.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
+#include "gameplay/lose.h"
 #include "gameplay/scrolling.h"
+#include "gameplay/win.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <string>
 
-#include "platform/globals.h"
+#include "core/easysound.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 
 namespace pm {
 

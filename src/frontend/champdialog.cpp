@@ -8,9 +8,9 @@
 #include "core/champions.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/pending.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
+#include "gameplay/game.h"
 #include "gameplay/lose.h"
 #include "platform/gfx.h"
 

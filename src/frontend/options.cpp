@@ -9,7 +9,6 @@
 #include "core/fader.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "frontend/menuimages.h"

@@ -11,15 +11,14 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
 #include "gameplay/clock.h"
 #include "gameplay/game.h"
+#include "platform/globals.h"
 
 namespace pm {
 

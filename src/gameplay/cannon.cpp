@@ -1,18 +1,20 @@
 #include "gameplay/cannon.h"
 
 #include "core/constants.h"
-#include "platform/globals.h"
-#include "core/inputter.h"
 #include "core/easysound.h"
-#include "core/pending.h"
+#include "core/inputter.h"
 #include "core/playerstuff.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
 #include "gameplay/rules.h"
 #include "gameplay/scrolling.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

@@ -4,17 +4,20 @@
 #include <string>
 
 #include "core/constants.h"
-#include "core/pending.h"
+#include "core/easysound.h"
 #include "core/fader.h"
-#include "core/pending.h"
-#include "platform/globals.h"
+#include "core/fonter.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
+#include "frontend/popup.h"
 #include "gameplay/effects.h"
-#include "gameplay/gamestuff.h"
 #include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
 #include "gameplay/meldungen.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

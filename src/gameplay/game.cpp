@@ -7,10 +7,8 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
@@ -19,6 +17,7 @@
 #include "gameplay/clock.h"
 #include "gameplay/effects.h"
 #include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
 #include "gameplay/meldungen.h"
 #include "gameplay/pickups.h"
 #include "gameplay/powerups.h"
@@ -27,16 +26,24 @@
 #include "gameplay/stonedraw.h"
 #include "gameplay/storypanel.h"
 #include "gameplay/tiles.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {
 
+int adventure = 0;
+int gametype = 0;
+int level = 0;
 int gamerun = 0;
 float globalph = 0;
 int wholeglow = 0;
 
 static void resetGame() {
+  adventure = 0;
+  gametype = 0;
+  level = 0;
   gamerun = 0;
   globalph = 0;
   wholeglow = 0;

@@ -4,6 +4,11 @@
 
 namespace pm {
 
+// The game being played, as the front end chooses it before it enters the level screen.
+extern int adventure;  // 1 the adventure, 0 single games
+extern int gametype;   // 1 adventure, 2 endless, 5..8 classic series, 11..14 puzzle series
+extern int level;      // the level number
+
 extern int gamerun;     // frames of the running level
 extern float globalph;  // alpha of everything on the board, 0..1
 extern int wholeglow;   // x of the glint sweep across the board

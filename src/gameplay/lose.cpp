@@ -2,22 +2,24 @@
 
 #include <string>
 
+#include "core/butt.h"
 #include "core/champions.h"
 #include "core/constants.h"
-#include "core/fader.h"
-#include "platform/globals.h"
-#include "core/pellomira.h"
-#include "core/butt.h"
 #include "core/easysound.h"
+#include "core/fader.h"
+#include "core/fonter.h"
 #include "core/logo.h"
-#include "core/pending.h"
-#include "frontend/menuimages.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
+#include "frontend/menuimages.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/setup.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 
 namespace pm {
 

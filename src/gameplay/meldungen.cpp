@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "core/pending.h"
-#include "platform/globals.h"
+#include "core/fonter.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "core/constants.h"
-#include "core/pending.h"
+#include "core/easysound.h"
 #include "core/fader.h"
-#include "platform/globals.h"
-#include "core/pending.h"
+#include "core/logo.h"
 #include "core/playerstuff.h"
 #include "gameplay/cannon.h"
 #include "gameplay/effects.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/powerups.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

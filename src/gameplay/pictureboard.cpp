@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/constants.h"
-#include "core/fader.h"
 #include "core/butt.h"
+#include "core/constants.h"
 #include "core/easysound.h"
+#include "core/fader.h"
 #include "core/logo.h"
-#include "core/pending.h"
 #include "frontend/menuimages.h"
 #include "gameplay/effects.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/storypanel.h"
 #include "gameplay/tiles.h"

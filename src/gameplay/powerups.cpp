@@ -2,22 +2,25 @@
 
 #include <cmath>
 
-#include "core/pending.h"
+#include "core/butt.h"
 #include "core/constants.h"
-#include "core/pending.h"
+#include "core/easysound.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
-#include "core/pending.h"
+#include "core/logo.h"
 #include "core/playerstuff.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/effects.h"
-#include "gameplay/gamestuff.h"
 #include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
 #include "gameplay/rules.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "core/constants.h"
-#include "platform/globals.h"
 #include "core/easysound.h"
-#include "core/pending.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/effects.h"
+#include "gameplay/game.h"
 #include "gameplay/pickups.h"
 #include "gameplay/scrolling.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

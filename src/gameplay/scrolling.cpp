@@ -1,12 +1,12 @@
 #include "gameplay/scrolling.h"
 
 #include "core/constants.h"
-#include "platform/globals.h"
 #include "core/easysound.h"
-#include "core/pending.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
+#include "gameplay/game.h"
 #include "gameplay/rules.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

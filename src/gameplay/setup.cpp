@@ -1,16 +1,17 @@
 #include "gameplay/setup.h"
 
 #include "core/constants.h"
-#include "platform/globals.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/game.h"
+#include "gameplay/lose.h"
 #include "gameplay/rules.h"
 #include "gameplay/scrolling.h"
 #include "gameplay/storypanel.h"
+#include "gameplay/win.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {

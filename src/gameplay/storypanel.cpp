@@ -2,23 +2,23 @@
 
 #include <string>
 
-#include "core/constants.h"
-#include "core/fader.h"
-#include "platform/globals.h"
-#include "core/pellomira.h"
 #include "core/butt.h"
+#include "core/constants.h"
 #include "core/easysound.h"
+#include "core/fader.h"
 #include "core/logo.h"
-#include "core/pending.h"
-#include "frontend/menuimages.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
+#include "frontend/menuimages.h"
 #include "frontend/storyimages.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/setup.h"
 #include "gameplay/tiles.h"
 #include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/globals.h"
-#include "core/pending.h"
 #include "core/tilehomes.h"
+#include "gameplay/game.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 
 namespace pm {
 

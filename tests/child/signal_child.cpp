@@ -14,10 +14,10 @@
 #include <string>
 
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "gameplay/game.h"
+#include "platform/globals.h"
 #include "platform/os.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "core/constants.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "gameplay/game.h"
+#include "platform/globals.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 

@@ -4,13 +4,18 @@
 
 #include <vector>
 
-#include "platform/globals.h"
 #include "core/inputter.h"
+#include "core/logo.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "frontend/menuimages.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "gameplay/win.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/input.h"
 
 namespace {

@@ -5,12 +5,11 @@
 #include <filesystem>
 
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"

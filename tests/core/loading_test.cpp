@@ -12,11 +12,11 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/logo.h"
-#include "core/pending.h"
 #include "frontend/menuimages.h"
+#include "gameplay/lose.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 #include "support/datafolder.h"
 

@@ -9,12 +9,14 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
+#include "gameplay/lose.h"
+#include "gameplay/win.h"
+#include "platform/globals.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 

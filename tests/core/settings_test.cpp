@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "platform/globals.h"
+#include "core/easysound.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "platform/globals.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 

@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/constants.h"
-#include "core/pending.h"
 #include "frontend/map_fixture.h"
 
 namespace pm {

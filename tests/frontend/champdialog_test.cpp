@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "core/pending.h"
 #include "frontend/dialog_fixture.h"
+#include "gameplay/game.h"
 #include "gameplay/lose.h"
 
 namespace pm {

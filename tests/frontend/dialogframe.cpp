@@ -4,11 +4,10 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "frontend/popup.h"
+#include "platform/globals.h"
 #include "support/temp_home.h"
 
 namespace pmtest {

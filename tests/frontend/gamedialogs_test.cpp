@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/constants.h"
-#include "core/pending.h"
 #include "frontend/dialog_fixture.h"
+#include "gameplay/game.h"
 #include "gameplay/lose.h"
 
 namespace pm {

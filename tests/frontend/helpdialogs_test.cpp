@@ -11,11 +11,11 @@
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "dialogframe.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
+#include "frontend/singlemap.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 

@@ -7,8 +7,8 @@
 
 #include "core/constants.h"
 #include "core/loading.h"
-#include "core/pending.h"
 #include "frontend/dialog_fixture.h"
+#include "gameplay/game.h"
 #include "gameplay/lose.h"
 
 namespace pm {

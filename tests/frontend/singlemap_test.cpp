@@ -6,7 +6,6 @@
 
 #include "core/constants.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "frontend/map_fixture.h"
 #include "gameplay/game.h"
 

@@ -5,13 +5,13 @@
 
 #include "core/champions.h"
 #include "core/constants.h"
-#include "core/pending.h"
 #include "core/tilehomes.h"
 #include "frontend/map_fixture.h"
 #include "frontend/storyimages.h"
 #include "frontend/storyintro.h"
 #include "frontend/storyoutro.h"
 #include "frontend/storytiles.h"
+#include "gameplay/game.h"
 #include "gameplay/tiles.h"
 
 namespace pm {

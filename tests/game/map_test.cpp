@@ -5,11 +5,11 @@
 #include "core/champions.h"
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/singlemap.h"
 #include "frontend/storyoutro.h"
 #include "frontend/storytiles.h"
+#include "gameplay/game.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 

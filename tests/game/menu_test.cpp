@@ -2,15 +2,16 @@
 // or a dialog button, and the screen it leads to; quitting through the quit dialog.
 #include <gtest/gtest.h>
 
+#include "core/butt.h"
 #include "core/constants.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/menu.h"
 #include "frontend/popup.h"
+#include "gameplay/game.h"
+#include "platform/globals.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 

@@ -11,7 +11,6 @@
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "frontend/storyimages.h"

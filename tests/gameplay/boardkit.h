@@ -4,20 +4,19 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/effects.h"
-#include "gameplay/pickups.h"
 #include "gameplay/game.h"
 #include "gameplay/meldungen.h"
+#include "gameplay/pickups.h"
 #include "gameplay/rules.h"
 #include "gameplay/scrolling.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace boardkit {

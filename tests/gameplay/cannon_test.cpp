@@ -6,6 +6,10 @@
 #include <vector>
 
 #include "boardkit.h"
+#include "frontend/popup.h"
+#include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
+#include "gameplay/win.h"
 
 namespace {
 

@@ -4,12 +4,14 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "frontend/popup.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"
 #include "gameplay/level_images.h"
+#include "gameplay/lose.h"
 #include "gameplay/meldungen.h"
+#include "gameplay/win.h"
 
 using namespace pm;
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/fader.h"
 #include "core/inputter.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"

@@ -12,9 +12,11 @@
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
 #include "gameplay/gamestuff.h"
+#include "gameplay/lose.h"
 #include "gameplay/pickups.h"
 #include "gameplay/powerups.h"
 #include "gameplay/storypanel.h"
+#include "gameplay/win.h"
 #include "platform/audio.h"
 #include "support/datafolder.h"
 

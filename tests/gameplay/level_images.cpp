@@ -1,10 +1,11 @@
 #include "gameplay/level_images.h"
 
-#include "platform/globals.h"
-#include "core/pending.h"
-#include "core/playerstuff.h"
+#include "core/butt.h"
+#include "core/logo.h"
 #include "core/pellomira.h"
+#include "core/playerstuff.h"
 #include "gameplay/gamestuff.h"
+#include "platform/globals.h"
 #include "support/temp_home.h"
 
 namespace pmtest {

@@ -7,9 +7,7 @@
 
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/logo.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/clock.h"
@@ -22,6 +20,7 @@
 #include "gameplay/stonedraw.h"
 #include "platform/files.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 #include "support/temp_home.h"
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/cannon.h"
 #include "gameplay/effects.h"
+#include "gameplay/game.h"
 #include "gameplay/level_images.h"
 #include "gameplay/powerups.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "core/pending.h"
+#include "gameplay/game.h"
 #include "gameplay/level_images.h"
 #include "gameplay/tiles.h"
 #include "gameplay/win.h"

@@ -3,16 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
+#include "frontend/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
 #include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
 #include "gameplay/level_images.h"
+#include "gameplay/lose.h"
 #include "gameplay/rules.h"
+#include "gameplay/win.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 using namespace pm;

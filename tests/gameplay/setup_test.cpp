@@ -8,8 +8,10 @@
 #include <set>
 
 #include "boardkit.h"
-#include "gameplay/storypanel.h"
 #include "core/pellomira.h"
+#include "gameplay/lose.h"
+#include "gameplay/storypanel.h"
+#include "gameplay/win.h"
 #include "support/datafolder.h"
 
 namespace {

@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "core/butt.h"
+#include "core/easysound.h"
 #include "core/fader.h"
 #include "core/inputter.h"
-#include "core/pending.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "frontend/storyimages.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/level_images.h"
 #include "gameplay/win.h"
-#include "core/pellomira.h"
 #include "platform/files.h"
 
 using namespace pm;

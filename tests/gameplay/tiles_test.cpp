@@ -6,9 +6,9 @@
 #include <fstream>
 #include <unistd.h>
 
-#include "platform/globals.h"
-#include "core/pending.h"
+#include "gameplay/game.h"
 #include "platform/files.h"
+#include "platform/globals.h"
 #include "support/temp_home.h"
 
 using namespace pm;

@@ -4,17 +4,17 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/logo.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/level_images.h"
 #include "gameplay/lose.h"
 #include "gameplay/rules.h"
+#include "platform/globals.h"
 
 using namespace pm;
 
