@@ -3,11 +3,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"
+#include "gameplay/game.h"
 
 namespace ap {
 
