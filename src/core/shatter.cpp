@@ -1,8 +1,7 @@
 #include "core/shatter.h"
 
-#include <cmath>
-
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "platform/random.h"
 
@@ -12,9 +11,6 @@ namespace {
 
 constexpr int burstdelay = 80;  // the burst comes 80 frames after the crack frame
 
-float sindeg(float deg) { return static_cast<float>(std::sin(deg * M_PI / 180.0)); }
-float cosdeg(float deg) { return static_cast<float>(std::cos(deg * M_PI / 180.0)); }
-
 void crackSoundsOf(int c, int B, const CrackSounds& sounds, int soundx) {
   for (const CrackSound& s : sounds) {
     if (c == B + s.offset) PlayS(s.id, soundx == crackrandomx ? rnd::Rand(0, 1024) : soundx);
@@ -23,7 +19,7 @@ void crackSoundsOf(int c, int B, const CrackSounds& sounds, int soundx) {
 
 // Moves a piece that has burst loose, and draws its two additive glints.
 void fall(const ShatterPiece& p, int i, int c, int B) {
-  *p.rotation = cosdeg(static_cast<float>(2 * i + 40) * static_cast<float>(c) * 0.04f);
+  *p.rotation = static_cast<float>(cosDeg(static_cast<float>(2 * i + 40) * static_cast<float>(c) * 0.04f));
   *p.ly = *p.ly + 0.2f;
   *p.rx = *p.rx + *p.lx;
   *p.ry = *p.ry + *p.ly;
@@ -31,7 +27,7 @@ void fall(const ShatterPiece& p, int i, int c, int B) {
   *p.y = static_cast<int>(*p.ry);
   *p.sc = *p.sc - *p.lsc;
   gfx::setScale(*p.rotation * *p.sc, *p.sc);
-  const float glint = sindeg((10.0f + 0.2f * static_cast<float>(i)) * static_cast<float>(c));
+  const float glint = static_cast<float>(sinDeg((10.0f + 0.2f * static_cast<float>(i)) * static_cast<float>(c)));
   if (glint > 0) {
     gfx::setBlend(gfx::lightblend);
     gfx::setAlpha(glint);

@@ -1,15 +1,13 @@
 #include "frontend/adventuremap.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/butt.h"
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "platform/globals.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
@@ -17,6 +15,7 @@
 #include "frontend/popup.h"
 #include "frontend/singlemap.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 
 namespace pm {
 
@@ -36,7 +35,6 @@ namespace {
 
 constexpr int adventuredone = 121;  // adlevel once level 120 is won
 
-float sindeg(float d) { return std::sin(d * std::numbers::pi_v<float> / 180.0f); }
 bool german() { return sprache == deutsch; }
 
 void drawheader() {
@@ -58,7 +56,7 @@ void drawchapter(int k) {
   gfx::setClip(0, 0, gfx::screenWidth, gfx::screenHeight);
   if (k == currentchapter(a)) {
     gfx::setBlend(gfx::lightblend);
-    gfx::setAlpha(0.5f + 0.5f * sindeg(4.0f * static_cast<float>(frame)));  // one pulse in 90 frames
+    gfx::setAlpha(0.5f + 0.5f * static_cast<float>(sinDeg(4.0 * frame)));  // one pulse in 90 frames
     gfx::drawImage(ddmapblend, cx, cy);
   }
   gfx::setBlend(gfx::alphablend);

@@ -1,11 +1,10 @@
 #include "frontend/champdialog.h"
 
-#include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/butt.h"
 #include "core/champions.h"
+#include "core/degrees.h"
 #include "core/fader.h"
 #include "core/fonter.h"
 #include "frontend/menuimages.h"
@@ -23,12 +22,10 @@ constexpr int alignright = 2;
 constexpr int aligncentre = 3;
 constexpr const char* empty = "---";
 
-float sindeg(float d) { return std::sin(d * std::numbers::pi_v<float> / 180.0f); }
-
 // The rank the player has just reached after losing the adventure pulses under a bar.
 void drawhighlight(int i, int y, float a) {
   if (adventure == 1 && rank > 0 && loserun > 0 && rank == i) {
-    gfx::setAlpha(a * (0.5f + 0.5f * sindeg(5.0f * static_cast<float>(frame))));
+    gfx::setAlpha(a * (0.5f + 0.5f * static_cast<float>(sinDeg(5.0 * frame))));
     gfx::drawImage(ddscoresbar, 281, static_cast<float>(y + 14));
     gfx::setAlpha(a);
   }

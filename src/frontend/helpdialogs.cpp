@@ -1,11 +1,10 @@
 #include "frontend/helpdialogs.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "core/butt.h"
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
@@ -36,8 +35,6 @@ const char* previouspagecaption(int page) {
   return german() ? "Zur 2. Seite" : "second page";
 }
 
-float sindeg(float degrees) { return std::sin(degrees * std::numbers::pi_v<float> / 180.0f); }
-
 void draw(Image img, float x, float y) { gfx::drawImage(img, x, y); }
 void scale(float s) { gfx::setScale(s, s); }
 
@@ -54,7 +51,7 @@ void trail(Image img, float x, float y, float a) {
 // The cannon sways to and fro with its loaded stone; beside it a second cannon fires a stone
 // that rises and fades while the next one appears.
 void cannondemos(float a) {
-  const float sx = 280 + 80 * sindeg(3.0f * frame);
+  const float sx = 280 + 80 * static_cast<float>(sinDeg(3.0 * frame));
   draw(ddcannon, sx, 212);
   draw(ddmapfit[2], sx, 197);
 

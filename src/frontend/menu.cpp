@@ -1,11 +1,11 @@
 #include "frontend/menu.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "core/butt.h"
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
@@ -53,8 +53,6 @@ namespace {
 constexpr int signsingle = 5;
 constexpr int signadventure = 6;
 
-float sindeg(float d) { return std::sin(d * std::numbers::pi_v<float> / 180.0f); }
-float cosdeg(float d) { return std::cos(d * std::numbers::pi_v<float> / 180.0f); }
 float popupfade() { return 1.0f - static_cast<float>(ingame) / 16.0f; }
 
 void filllattice() {
@@ -113,7 +111,7 @@ void drawtilerain() {
     gfx::setAlpha((768 - mtilery[i]) * 0.002f * 0.6f * mtilesc[i] * 20);
     // Each piece turns about its vertical axis at its own rate.
     const float turn = (40 + 0.1f * static_cast<float>(i)) * static_cast<float>(frame) * 0.04f;
-    gfx::setScale(mtilesc[i] * cosdeg(turn), mtilesc[i]);
+    gfx::setScale(mtilesc[i] * static_cast<float>(cosDeg(turn)), mtilesc[i]);
     gfx::drawImage(ddmenutile[mtilea[i]], mtilerx[i], mtilery[i]);
   }
 }
@@ -145,7 +143,7 @@ void drawlattice() {
 
 void drawlogo() {
   logoy -= (logoy - 265) * 0.05f;
-  const float s = 1 + 0.05f * sindeg(static_cast<float>(menurun) * 0.1f);
+  const float s = 1 + 0.05f * static_cast<float>(sinDeg(menurun * 0.1));
   gfx::setScale(s, s);
   gfx::setRotation(static_cast<float>(menurun) * 0.2f);
   gfx::drawImage(ddlogoglow, 512, logoy);

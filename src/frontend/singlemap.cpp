@@ -1,13 +1,12 @@
 #include "frontend/singlemap.h"
 
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "core/butt.h"
 #include "core/champions.h"
 #include "core/constants.h"
 #include "core/dataload.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
@@ -47,7 +46,6 @@ constexpr float fancx = 512, fancy = 705;
 constexpr float fanradius = 380;
 constexpr float ringfactor[maprings + 1] = {0, 0.63f, 0.75f, 0.89f, 1.05f, 1.23f};
 
-float rad(float deg) { return deg * std::numbers::pi_v<float> / 180.0f; }
 float socketscale(int j) { return 0.2f + 0.05f * static_cast<float>(j); }
 float popupfade() { return 1.0f - static_cast<float>(ingame) * 0.0625f; }
 bool german() { return sprache == deutsch; }
@@ -130,7 +128,7 @@ void drawopenstone(int i, int j, Hover& hover) {
   gfx::drawImage(ddmapfit[i], c.x, c.y);
   // The glow is a wave over the stones' heights that moves 10 degrees a frame.
   gfx::setBlend(gfx::lightblend);
-  gfx::setAlpha(std::sin(rad(c.y - static_cast<float>(wholeglow))));
+  gfx::setAlpha(static_cast<float>(sinDeg(c.y - static_cast<float>(wholeglow))));
   gfx::drawImage(ddmapfit[i], c.x, c.y);
   gfx::setBlend(gfx::alphablend);
   gfx::setAlpha(1);
@@ -223,7 +221,7 @@ void drawlowertext(int frei, const Hover& hover) {
 float spokeangle(int i) { return 15.0f * static_cast<float>(i) + 30.0f; }
 
 MapPoint fanpoint(float r, float phi) {
-  return {fancx - r * std::cos(rad(phi)), fancy - r * std::sin(rad(phi))};
+  return {fancx - r * static_cast<float>(cosDeg(phi)), fancy - r * static_cast<float>(sinDeg(phi))};
 }
 
 MapPoint socketcentre(int i, int j) { return fanpoint(fanradius * ringfactor[j], spokeangle(i)); }

@@ -1,9 +1,9 @@
 #include "gameplay/clock.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
@@ -32,8 +32,6 @@ static void resetClock() {
 PM_REGISTER_RESET(resetClock);
 
 namespace {
-
-double sinDeg(double deg) { return std::sin(deg * M_PI / 180.0); }
 
 // The clock of the game being played: adventure and single games keep their own.
 int& timeLeft() { return adventure == 1 ? playertimesoll[aktplayer] : playertimesollsi[aktplayer]; }

@@ -1,12 +1,11 @@
 #include "gameplay/effects.h"
 
-#include <cmath>
-
+#include "core/degrees.h"
 #include "core/fader.h"
-#include "platform/globals.h"
-#include "gameplay/gamestuff.h"
 #include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 #include "platform/random.h"
 
 namespace pm {
@@ -44,8 +43,6 @@ Kind classify(int kind) {
   }
   return {Family::none, 1};
 }
-
-double sinDeg(double deg) { return std::sin(deg * M_PI / 180.0); }
 
 // One, plus one more three times in ten.
 int ageStep(int base) { return rnd::Rand(1, 10) < 4 ? 2 * base : base; }

@@ -1,7 +1,6 @@
 #include "gameplay/meldungen.h"
 
-#include <cmath>
-
+#include "core/degrees.h"
 #include "core/fonter.h"
 #include "platform/gfx.h"
 #include "platform/globals.h"
@@ -33,7 +32,7 @@ int showmeldungen() {
     mer[i] += 1;
     mey[i] -= 1;
     // Past age 15 the factor turns negative; drawing clamps it to invisible.
-    gfx::setAlpha(static_cast<float>(std::cos(6 * mer[i] * M_PI / 180.0) * a));
+    gfx::setAlpha(static_cast<float>(cosDeg(6 * mer[i]) * a));
     textout(mes[i], mex[i], mey[i], 3, 1);
     if (mer[i] == 30) mer[i] = 0;
   }

@@ -1,8 +1,7 @@
 #include "gameplay/pickups.h"
 
-#include <cmath>
-
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/logo.h"
@@ -32,8 +31,6 @@ namespace {
 constexpr int thresholdLevel[6] = {0, 56, 63, 53, 46, 43};
 constexpr int colourDigit[6] = {0, 2, 5, 6, 1, 9};
 
-double degToRad(double d) { return d * M_PI / 180.0; }
-
 float sparkleSpeed() { return static_cast<float>(rnd::Rand(-100, 100) * 0.03); }
 
 void sparkle(float x, float y, int digit) {
@@ -46,8 +43,8 @@ void drawPickup(int i) {
   gfx::setRotation(static_cast<float>(frame * 5));
   gfx::drawImage(ddlogoglow, pucx[i], pucy[i]);
   gfx::setRotation(0);
-  gfx::setScale(static_cast<float>(0.9 + 0.1 * std::cos(degToRad(frame * 10.0))),
-                static_cast<float>(0.9 + 0.1 * std::sin(degToRad(frame * 10.0))));
+  gfx::setScale(static_cast<float>(0.9 + 0.1 * cosDeg(frame * 10.0)),
+                static_cast<float>(0.9 + 0.1 * sinDeg(frame * 10.0)));
   gfx::drawImage(ddpucoll[puca[i]], pucx[i], pucy[i]);
 }
 

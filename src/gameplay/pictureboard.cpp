@@ -1,10 +1,10 @@
 #include "gameplay/pictureboard.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/butt.h"
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/logo.h"
@@ -102,7 +102,7 @@ void flyTile(int i) {
   gfx::drawImage(ddtile[i], x, y);
   if (tilemove[i] == 90) PlayS(soundpartfly, tileax[i]);
   gfx::setBlend(gfx::lightblend);
-  gfx::setAlpha(tilemove[i] < 40 ? static_cast<float>(2 * std::sin(tilemove[i] * 10 * M_PI / 180.0)) : 0.0f);
+  gfx::setAlpha(tilemove[i] < 40 ? static_cast<float>(2 * sinDeg(tilemove[i] * 10)) : 0.0f);
   gfx::drawImage(ddtile[i], x, y);
   gfx::setBlend(gfx::alphablend);
   gfx::setAlpha(1);

@@ -1,9 +1,8 @@
 #include "gameplay/powerups.h"
 
-#include <cmath>
-
 #include "core/butt.h"
 #include "core/constants.h"
+#include "core/degrees.h"
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/inputter.h"
@@ -39,7 +38,6 @@ namespace {
 constexpr int slotHalf = 25;  // a slot is 50 px tall around its centre
 constexpr int ready = 50;
 
-double sinDeg(double deg) { return std::sin(deg * M_PI / 180.0); }
 float r() { return static_cast<float>(rnd::Rand(-100, 100) * 0.03); }
 float gph() { return static_cast<float>(globalph); }
 

@@ -1,14 +1,13 @@
 #include "gameplay/stonedraw.h"
 
-#include <cmath>
-
+#include "core/degrees.h"
 #include "core/fader.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/effects.h"
-#include "gameplay/gamestuff.h"
 #include "gameplay/game.h"
+#include "gameplay/gamestuff.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
 
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int cellW = 72, cellH = 79;
 
-double sinDeg(double deg) { return std::sin(deg * M_PI / 180.0); }
 float gph() { return static_cast<float>(globalph); }
 void wholeScreen() { gfx::setClip(0, 0, 1024, 768); }
 
