@@ -17,6 +17,9 @@ constexpr int puzzles2 = 12;
 constexpr int puzzles3 = 13;
 constexpr int puzzles4 = 14;
 
+constexpr bool classicseries(int t) { return t >= classic1 && t <= classic4; }
+constexpr bool puzzleseries(int t) { return t >= puzzles1 && t <= puzzles4; }
+
 // Sound ids of the sound table.
 constexpr int soundwin = 1;
 constexpr int soundnewbest = 2;

@@ -16,6 +16,9 @@ extern int WindowHandle;  // handle of the game window (0 when there is none)
 extern int fullscreen;    // 1 full screen, 0 window
 extern int sprache;       // text language: deutsch or english
 
+// Every text the game writes comes in German and English; this picks one at the call site.
+inline bool german() { return sprache == deutsch; }
+
 // Below the per-user application-data folder.
 inline const std::string userfoldername = "Brightmoor/Pellomira - The silent shore/";
 inline const std::string caption = "Pellomira - The silent shore";

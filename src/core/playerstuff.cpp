@@ -58,7 +58,7 @@ std::array<Arr<int, playerslots>*, 21> headfields() {
 
 bool validslot(int p) { return p >= 1 && p <= maxplayers; }
 
-bool singlegametype(int t) { return t == endless || (t >= classic1 && t <= classic4) || (t >= puzzles1 && t <= puzzles4); }
+bool singlegametype(int t) { return t == endless || classicseries(t) || puzzleseries(t); }
 
 void writeboard(files::Writer& w, int p, Arr2<int, playerslots, boardslots>& x,
                 Arr2<int, playerslots, boardslots>& y, Arr2<int, playerslots, boardslots>& a,
@@ -263,10 +263,7 @@ int deleteplayer(int p) {
   siloadpoints[p] = 0;
   siscroll[p] = 0;
   playerfinished[p] = 0;
-  for (int j = 1; j <= maxstones; j++) {
-    stsloadx(p, j) = stsloady(p, j) = stsloada(p, j) = stsloadpu(p, j) = 0;
-    loadpattx(p, j) = loadpatty(p, j) = loadpatta(p, j) = 0;
-  }
+  emptysingleboard(p);
   return 0;
 }
 
@@ -288,6 +285,7 @@ int deleteplayerfornewadventure(int p) {
 }
 
 int emptysingleboard(int p) {
+  if (!validslot(p)) return 0;
   for (int i = 1; i < boardslots; ++i) {
     stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
     loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;

@@ -35,8 +35,6 @@ namespace {
 
 constexpr int adventuredone = 121;  // adlevel once level 120 is won
 
-bool german() { return sprache == deutsch; }
-
 void drawheader() {
   gfx::setAlpha(1);
   const std::string title = "--- " + player[aktplayer] + " ---";
@@ -77,7 +75,7 @@ void drawchapter(int k) {
 
 void runbuttons() {
   layer = ingame > 0 ? layer2 : layer1;
-  if (ingame > 0) gfx::setAlpha(1.0f - static_cast<float>(ingame) * 0.0625f);
+  if (ingame > 0) gfx::setAlpha(popupfade());
   if (butt(62, 722, bsm, layer1) == buttclick) fadeout(menu, 0, 0);
   if (butt(962, 722, bsh, layer1) == buttclick) pop(popadventurehelp);
   gfx::setAlpha(1);

@@ -90,10 +90,7 @@ int resumegamesi() {
     silevel[p] = 0;
     siscroll[p] = 0;
     playerendlessrun[p] = 0;
-    for (int i = 1; i < boardslots; i++) {
-      stsloadx(p, i) = stsloady(p, i) = stsloada(p, i) = stsloadpu(p, i) = 0;
-      loadpattx(p, i) = loadpatty(p, i) = loadpatta(p, i) = 0;
-    }
+    emptysingleboard(p);
     adventure = 0;
     playertimesollsi[p] = maxplaytime;
     fadeout(singlemap, 0, 0);
@@ -109,7 +106,7 @@ int resumegamesi() {
 }
 
 const char* stonesetname(int p) {
-  const bool de = sprache == deutsch;
+  const bool de = german();
   switch (p) {
     case 1:
       return de ? "Set1 - Symbole" : "Set1 - Symbols";

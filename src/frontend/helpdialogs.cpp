@@ -25,7 +25,6 @@ namespace {
 
 using gfx::Image;
 
-bool german() { return sprache == deutsch; }
 const char* nextpagecaption(int page) {
   if (page == 2) return german() ? "Zur 2. Seite" : "second page";
   return german() ? "Zur 3. Seite" : "third page";
@@ -187,7 +186,7 @@ void picturedialog(Image img) {
 
 int help() {
   helprun += 1;
-  const float a = ingame / 16.0f;
+  const float a = popupalpha();
   gfx::setClip(0, 0, gfx::screenWidth, gfx::screenHeight);
   gfx::setAlpha(a);
   if (show == game) {

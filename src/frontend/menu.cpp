@@ -53,8 +53,6 @@ namespace {
 constexpr int signsingle = 5;
 constexpr int signadventure = 6;
 
-float popupfade() { return 1.0f - static_cast<float>(ingame) / 16.0f; }
-
 void filllattice() {
   psta.clear();
   for (int j = 0; j <= 11; j++) {
@@ -262,11 +260,11 @@ int instmenu() {
 
 int drawelcome(int x, int y) {
   gfx::drawImage(ddwelcomesign, static_cast<float>(x), static_cast<float>(y + 20));
-  const std::string greeting = sprache == deutsch ? "Willkommen, " : "Welcome, ";
+  const std::string greeting = german() ? "Willkommen, " : "Welcome, ";
   if (aktplayer > -1) {
     textout(greeting + player[aktplayer], x - 6, y - 12, 3, 5);
   } else {
-    textout(greeting + (sprache == deutsch ? "Spieler!" : "Player!"), x - 4, y - 12, 3, 5);
+    textout(greeting + (german() ? "Spieler!" : "Player!"), x - 4, y - 12, 3, 5);
   }
 
   // The zone reads the layer left from the previous frame and ignores the pause: a click here

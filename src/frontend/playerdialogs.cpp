@@ -35,7 +35,6 @@ void resetPlayerdialogs() {
 }
 PM_REGISTER_RESET(resetPlayerdialogs);
 
-bool german() { return sprache == deutsch; }
 bool slotcurrent() { return aktplayer >= 1 && aktplayer <= maxplayers; }
 
 // Switches to another player dialog at full opacity, without a fade-in.

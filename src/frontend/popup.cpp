@@ -85,7 +85,7 @@ int showingamemenu() {
   if (ingame > 0) {
     if (ingamedir == 1 && ingame < 16) ingame++;
     if (ingamedir == 2) ingame--;
-    gfx::setAlpha(remembered * static_cast<float>(ingame) * 0.0625f);
+    gfx::setAlpha(remembered * popupalpha());
     // Each test reads ingameshow afresh: a dialog may switch to another one in place.
     for (const Dialog& d : dialogs)
       if (ingameshow == d.id) d.run();

@@ -10,6 +10,11 @@ extern int ingame;      // opacity step 0..16 of the pop-up; 0 = none open
 extern int ingamedir;   // 1 opening or open, 2 closing; any other value holds the step
 extern int ingameshow;  // id of the open pop-up, 0 = none
 
+// How far the open pop-up has faded in, 0..1 over its 16 steps.
+inline float popupalpha() { return static_cast<float>(ingame) / 16.0f; }
+// The screen under a pop-up dims as the pop-up fades in over it.
+inline float popupfade() { return 1.0f - popupalpha(); }
+
 // State of single dialogs, set on the way into them.
 extern int seite;            // page of the credits and help dialogs
 extern int helprun;          // animation counter of the help dialog

@@ -47,8 +47,6 @@ constexpr float fanradius = 380;
 constexpr float ringfactor[maprings + 1] = {0, 0.63f, 0.75f, 0.89f, 1.05f, 1.23f};
 
 float socketscale(int j) { return 0.2f + 0.05f * static_cast<float>(j); }
-float popupfade() { return 1.0f - static_cast<float>(ingame) * 0.0625f; }
-bool german() { return sprache == deutsch; }
 
 struct Hover {
   int spoke = 0, ring = 0;

@@ -35,7 +35,6 @@ int aimcolumn(int mousex) {
 
 namespace {
 
-bool puzzlelevel() { return gametype >= puzzles1 && gametype <= puzzles4; }
 float r() { return rnd::Rand(-100, 100) * 0.03f; }
 
 // Eases the cannon toward the aimed column; returns the step it made.

@@ -77,7 +77,7 @@ int endlessStep(int x, int y) {
 int framesPerUnit(int x, int y) {
   int d = 20;
   if (gametype == 1 && adventure == 1) d = adventureFramesPerUnit(playertrialsad[aktplayer]);
-  if (gametype >= classic1 && gametype <= classic4 && adventure == 0) d = classicFramesPerUnit(d);
+  if (classicseries(gametype) && adventure == 0) d = classicFramesPerUnit(d);
   if (gametype == 2 && levelRunning() && ingameshow == 0) d = endlessStep(x, y);
   return d;
 }
@@ -117,9 +117,9 @@ void drawClock(int x, int y) {
 
 void drawLabels(int x, int y, int d) {
   if (gametype == 2) {
-    textout((sprache == deutsch ? "Stufe " : "Speed ") + std::to_string(26 - d), x - 4, y - 164, 3, 1);
+    textout((german() ? "Stufe " : "Speed ") + std::to_string(26 - d), x - 4, y - 164, 3, 1);
   } else {
-    textout(sprache == deutsch ? "Zeit" : "Time", x - 57, y - 164, 1, 1);
+    textout(german() ? "Zeit" : "Time", x - 57, y - 164, 1, 1);
     textout(std::to_string(playtime * 100 / maxplaytime) + "%", x + 46, y - 164, 2, 1);
   }
 }

@@ -52,12 +52,10 @@ PM_REGISTER_RESET(resetGame);
 
 namespace {
 
-bool puzzlelevel() { return gametype >= puzzles1 && gametype <= puzzles4; }
-bool german() { return sprache == deutsch; }
 float clamp(float v, float lo, float hi) { return v < lo ? lo : v > hi ? hi : v; }
 
 void setupboard() {
-  if (gametype == 1 || (gametype >= classic1 && gametype <= classic4))
+  if (gametype == 1 || classicseries(gametype))
     preparelevelpellclassic();
   else if (gametype == endless)
     preparelevelpellendless();
@@ -109,7 +107,7 @@ void board() {
     if (puzzlelevel()) drawpuzzles(y);
   }
   drawarrow();
-  if (gametype == 1 || gametype == endless || (gametype >= classic1 && gametype <= classic4)) {
+  if (scoringlevel()) {
     drawpu();
     drawpucollects();
     drawtimer(104, 499);
@@ -158,7 +156,7 @@ void menubutton() {
 
 std::string gametitle() {
   if (adventure == 1) return german() ? "Abenteuer" : "Adventure";
-  if (gametype >= classic1 && gametype <= classic4) return "Classic #" + std::to_string(gametype - 4);
+  if (classicseries(gametype)) return "Classic #" + std::to_string(gametype - 4);
   if (gametype == endless) return german() ? "Endlos" : "Endless";
   if (puzzlelevel()) return "Puzzles #" + std::to_string(gametype - 10);
   return "";

@@ -2,12 +2,20 @@
 // The level screen (screen mode 12): its enter function and its frame.
 #include <string>
 
+#include "core/constants.h"
+
 namespace pm {
 
 // The game being played, as the front end chooses it before it enters the level screen.
 extern int adventure;  // 1 the adventure, 0 single games
 extern int gametype;   // 1 adventure, 2 endless, 5..8 classic series, 11..14 puzzle series
 extern int level;      // the level number
+
+// A puzzle level: target cells to fill; matches neither score nor add time.
+inline bool puzzlelevel() { return puzzleseries(gametype); }
+// A level whose matches score and add time, with the power-up bar: the adventure's levels, the
+// classic series and endless.
+inline bool scoringlevel() { return gametype == 1 || gametype == endless || classicseries(gametype); }
 
 extern int gamerun;     // frames of the running level
 extern float globalph;  // alpha of everything on the board, 0..1

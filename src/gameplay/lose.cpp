@@ -32,7 +32,6 @@ namespace {
 
 constexpr int panelx = 662;
 
-bool german() { return sprache == deutsch; }
 int& tries() { return adventure == 1 ? playertrialsad[aktplayer] : playertrials[aktplayer]; }
 
 void takeATry() {

@@ -29,8 +29,6 @@ namespace {
 
 bool iscolour(int a) { return a >= 1 && a <= 9; }
 bool iscolorer(int a) { return a > stcolorer && a <= stcolorer + 9; }
-bool ingamepuzzles() { return gametype >= puzzles1 && gametype <= puzzles4; }
-bool scoresmatches() { return gametype == 1 || gametype == endless || (gametype >= classic1 && gametype <= classic4); }
 
 // A fresh particle speed component.
 float r() { return rnd::Rand(-100, 100) * 0.03f; }
@@ -184,7 +182,7 @@ void flight(int i) {
     if (int z = freegroup(); z > 0) checkmatches(i, z);
   }
 
-  if (contact && ingamepuzzles()) scoretargets(i);
+  if (contact && puzzlelevel()) scoretargets(i);
 
   if (!isheld) {
     for (int j = 1; j <= maxstones && sta[i] > 0; ++j) {
@@ -242,7 +240,7 @@ bool removegroups(int& matchx, int& matchy) {
         sparkles(i, 4);
         if (stpu[i] > 0) instpucollect(stx[i], sty[i], stpu[i]);
         destroy(i);
-        if (scoresmatches()) {
+        if (scoringlevel()) {
           inctimee(5);
           incpoints(stx[i], sty[i], matchcount[z] * 5 + 5);
         }

@@ -85,7 +85,7 @@ void drawCard() {
     case 5: card(ddinfoflash); iconRow(4, 0.13, 644, outer); return;
     case 6:
       card(ddinfocolorer);
-      if (sprache == deutsch) iconRow(3, 0.1, 617, inner);
+      if (german()) iconRow(3, 0.1, 617, inner);
       else iconRow(3, 0.1, 624, outer);
       return;
     case 8: card(ddinfotimer, 684); iconRow(2, 0.13, 611, inner); return;

@@ -30,12 +30,11 @@ PM_REGISTER_RESET(resetWin);
 
 namespace {
 
-bool isPuzzle() { return gametype >= puzzles1 && gametype <= puzzles4; }
 bool running() { return pause == -1; }
 
 void winTest() {
   if (winrun != 0 || loserun != 0) return;
-  if (isPuzzle() ? pattcount <= 0 : stonecount <= 0) winrun = 1;
+  if (puzzlelevel() ? pattcount <= 0 : stonecount <= 0) winrun = 1;
 }
 
 // The emblem: a turning glow behind the win sign, both growing in and shrinking away.
