@@ -64,6 +64,13 @@ TEST_F(Player, TryingEveryColumnLeavesTheGameAsItWas) {
 int colourStones() { return ap::readBoard().stones; }
 
 TEST_F(Player, ChoosesWhatTheBoardCallsFor) {
+  // A puzzle with a target of colour 3 and one of colour 5 under the anchors.
+  const auto twoTargets = [](Player& p) {
+    p.puzzle();
+    anchors();
+    pm::instpatt(337, row(1), 3);
+    pm::instpatt(409, row(1), 5);
+  };
   struct Case {
     const char* what;
     ap::Goal goal;
@@ -81,20 +88,10 @@ TEST_F(Player, ChoosesWhatTheBoardCallsFor) {
        },
        1, [] { return colourStones() == 2 && typeat(337, row(1)) == 0; }},
       {"a target of the loaded colour is filled", ap::Goal::fill,
-       [](Player& p) {
-         p.puzzle();
-         anchors();
-         pm::instpatt(337, row(1), 3);
-         pm::instpatt(409, row(1), 5);
-       },
+       twoTargets,
        3, [] { return ap::readBoard().openTargets == 1 && typeat(337, row(1)) == 3; }},
       {"with no target for its colour the stone is spent where it leaves nothing behind", ap::Goal::fill,
-       [](Player& p) {
-         p.puzzle();
-         anchors();
-         pm::instpatt(337, row(1), 3);
-         pm::instpatt(409, row(1), 5);
-       },
+       twoTargets,
        4, [] { return colourStones() == 0 && ap::readBoard().openTargets == 2; }},
   };
   for (const Case& c : cases) {
