@@ -22,6 +22,7 @@
 
 #include "autoplay/plot.h"
 #include "autoplay/runs.h"
+#include "platform/os.h"
 #include "support/temp_home.h"
 
 namespace {
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   pmtest::useTemporaryHome();
+  // Ctrl-C or a kill ends the run between two frames, with its table so far and the folder gone.
+  pm::os::watchQuitSignals();
   const auto start = std::chrono::steady_clock::now();
   ap::RunResult r = mode == "adventure" ? ap::runAdventure(o, std::cout)
                     : mode == "single"  ? ap::runSingle(o, std::cout)

@@ -1,6 +1,7 @@
 #include "autoplay/plot.h"
 
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cmath>
 #include <map>
@@ -149,6 +150,10 @@ bool writeMarginSheet(const std::string& path, const std::vector<Record>& record
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(surface);
+  // The labels' font came through fontconfig, whose caches outlive the sheet: a sheet is drawn
+  // once in a run, so they are let go here rather than left for the leak check at exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   return ok;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/gfx.h"
 #include "platform/globals.h"
 #include "platform/input.h"
+#include "platform/os.h"
 #include "platform/timer.h"
 #include "support/game_harness.h"
 
@@ -113,8 +114,16 @@ bool Session::toMenu() {
 }
 
 void Session::frame() {
+  if (halted()) return;
   game_->frames(1);
   ++frames_;
+}
+
+// A quit signal (Ctrl-C, kill) or a game that ended itself stops the run where it stands.
+bool Session::halted() {
+  if (os::quitSignal() == 0 && pm::close != 1) return false;
+  if (error_.empty()) error_ = os::quitSignal() != 0 ? "ended by a signal" : "the game ended";
+  return true;
 }
 
 void Session::click(int x, int y) {
@@ -126,7 +135,7 @@ void Session::click(int x, int y) {
 bool Session::replay(const std::vector<Click>& clicks, long untilFrame) {
   if (game_->start() != -1) return false;
   size_t next = 0;
-  while (frames_ < untilFrame) {
+  while (frames_ < untilFrame && !halted()) {
     if (next < clicks.size() && clicks[next].frame == frames_) {
       click(clicks[next].x, clicks[next].y);
       ++next;
@@ -138,12 +147,12 @@ bool Session::replay(const std::vector<Click>& clicks, long untilFrame) {
 }
 
 bool Session::waitFor(const char* what, int limit, bool (*done)()) {
-  for (int n = 0; n < limit; ++n) {
+  for (int n = 0; n < limit && !halted(); ++n) {
     if (done()) return true;
     frame();
   }
   if (done()) return true;
-  error_ = std::string("waited in vain for ") + what;
+  if (error_.empty()) error_ = std::string("waited in vain for ") + what;
   return false;
 }
 
@@ -206,9 +215,9 @@ void Session::playLevel(Record& r, int endlessFrames) {
   const bool firstTry = !r.played;
   r.played = true;
   int lowest = timeLeft();
-  for (long guard = 0; guard < 200000; ++guard) {
+  for (long guard = 0; guard < 200000 && !halted(); ++guard) {
     if (show != game || fade == out) {
-      error_ = "the level screen went away";
+      if (error_.empty()) error_ = "the level screen went away";
       return;
     }
     if (ingameshow == pophelp && popupReady()) {
@@ -239,12 +248,12 @@ void Session::playLevel(Record& r, int endlessFrames) {
 
 bool Session::nextAdventureLevel() {
   const int was = level;
-  for (int n = 0; n < 3000 && level == was; ++n) {
+  for (int n = 0; n < 3000 && level == was && !halted(); ++n) {
     if (storry == 1 && storryout == 0 && winrun >= 720) click(storyContinue.x, storyContinue.y);
     else frame();
   }
   if (level == was) {
-    error_ = "the story panel never let the adventure go on";
+    if (error_.empty()) error_ = "the story panel never let the adventure go on";
     return false;
   }
   if (level > 120) {

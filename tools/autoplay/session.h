@@ -73,6 +73,7 @@ class Session {
 
  private:
   void frame();
+  bool halted();
   void click(int x, int y);
   bool waitFor(const char* what, int limit, bool (*done)());
   bool waitForScreen(int screen, int limit);
