@@ -18,6 +18,7 @@
 #include "platform/gfx.h"
 #include "platform/globals.h"
 #include "platform/random.h"
+#include "support/sounds.h"
 
 namespace boardkit {
 
@@ -86,6 +87,7 @@ class Fixture : public ::testing::Test {
   void SetUp() override {
     pm::resetglobals();
     pm::gfx::init(pm::gfx::Backend::null);
+    pmtest::recordSounds();
     pm::rnd::seed(12345);
     pm::adventure = 0;
     pm::gametype = pm::classic1;

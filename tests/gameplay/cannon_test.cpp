@@ -203,6 +203,28 @@ TEST_F(Cannon, AShotLeavesFromTheAimedColumnNotTheEasedCannon) {
   EXPECT_EQ(sty[s], cy - 18 - 12);
 }
 
+TEST_F(Cannon, AShotSoundsAtTheAimedColumnAndAFlashAtTheCannon) {
+  for (int loaded : {3, stflash}) {
+    SCOPED_TRACE(loaded);
+    resetglobals();
+    SetUp();
+    anchors();
+    put(337, 66, 3);
+    cx = 1000;
+    drawcannon();
+    rechnestones();  // the loaded stone stands at the cannon
+    sta[aktstone] = loaded;
+    mx = 409;
+    fireleft = 1;
+    const int at = stx[aktstone];
+    drawcannon();
+    std::vector<pmtest::Sound> sounds;
+    if (loaded == stflash) sounds.push_back({soundflash, at});
+    sounds.push_back({soundturnup, 409});
+    EXPECT_EQ(pmtest::playedSounds(), sounds);
+  }
+}
+
 TEST_F(Cannon, RecoilAndFadeInCountDown) {
   anchors();
   put(337, 66, 3);

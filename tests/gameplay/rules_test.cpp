@@ -42,17 +42,26 @@ struct StickCase {
   int firex;
   int resty;
   int dark;
+  int contacts;  // one contact sound per stone diagonally above
 };
+
+// n plays of one sound at x.
+std::vector<pmtest::Sound> times(int n, int id, int x) { return std::vector<pmtest::Sound>(n, {id, x}); }
+
+std::vector<pmtest::Sound> operator+(std::vector<pmtest::Sound> a, const std::vector<pmtest::Sound>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
 
 TEST_F(Rules, StonesStickByDiagonalContact) {
   const StickCase cases[] = {
-      {"between two anchors", {{301, 30, 10}, {373, 30, 10}}, 337, 66, 1},
-      {"under an anchor at its upper left", {{301, 30, 10}}, 337, 66, 1},
-      {"under an anchor at its upper right", {{373, 30, 10}}, 337, 66, 0},
-      {"beside a hanging stone", {{301, 30, 10}, {373, 30, 10}, {337, 66, 2}}, 301, 102, 0},
+      {"between two anchors", {{301, 30, 10}, {373, 30, 10}}, 337, 66, 1, 2},
+      {"under an anchor at its upper left", {{301, 30, 10}}, 337, 66, 1, 1},
+      {"under an anchor at its upper right", {{373, 30, 10}}, 337, 66, 0, 1},
+      {"beside a hanging stone", {{301, 30, 10}, {373, 30, 10}, {337, 66, 2}}, 301, 102, 0, 1},
       {"two rows down a chain",
        {{301, 30, 10}, {373, 30, 10}, {337, 66, 2}, {373, 102, 3}},
-       409, 138, 0},
+       409, 138, 0, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -67,6 +76,7 @@ TEST_F(Rules, StonesStickByDiagonalContact) {
     EXPECT_EQ(sty[s], c.resty);
     EXPECT_EQ(stdark[s], c.dark);
     EXPECT_EQ(stglow[s], 10);
+    EXPECT_EQ(pmtest::playedSounds(), times(c.contacts, soundcontact, c.firex));
   }
 }
 
@@ -101,6 +111,8 @@ TEST_F(Rules, StonesCrashUnderAStoneStraightAbove) {
     for (int k = 1; k <= maxpucollect; ++k)
       if (puca[k] == c.pu && pucx[k] == c.firex && pucy[k] == c.crashy) ++pickups;
     EXPECT_EQ(pickups, c.pu > 0 ? 1 : 0);
+    const auto hit = c.pu > 0 ? times(1, soundpuhit, c.firex) : times(0, 0, 0);
+    EXPECT_EQ(pmtest::playedSounds(), hit + times(1, soundexplosion, c.firex));
   }
 }
 
@@ -181,6 +193,8 @@ TEST_F(Rules, GroupsBreakWithPointsAndTime) {
       if (mer[k] > 0 && mes[k] == std::to_string(size * 5 + 5)) ++messages;
     EXPECT_EQ(messages, c.points > 0 ? size : 0);
     EXPECT_EQ(particles(1001), 8 * size);  // dirt of colour 1
+    // The fired stone touches both stones above it; the break sounds at the last stone taken.
+    EXPECT_EQ(pmtest::playedSounds(), times(2, soundcontact, 373) + times(1, soundmatch, 373));
     for (int z = 1; z <= maxgroups; ++z) EXPECT_EQ(matchcount[z], 0);
   }
 }
@@ -267,6 +281,8 @@ TEST_F(Rules, BombBreaksEveryColouredStoneWithinReach) {
   EXPECT_EQ(points, 9 * 20);
   EXPECT_EQ(playertimesollsi[1], 100 + 9 * 5);
   EXPECT_EQ(particles(3001), 1);
+  EXPECT_EQ(pmtest::playedSounds(),
+            times(2, soundcontact, 625) + times(1, soundpuhit, 589) + times(1, soundbomb, 625));
   int pickups = 0;
   for (int k = 1; k <= maxpucollect; ++k) pickups += puca[k] == 3;
   EXPECT_EQ(pickups, 1);
@@ -288,6 +304,7 @@ TEST_F(Rules, ColorerRecoloursTheSameAreaWithoutScoring) {
   EXPECT_EQ(points, 0);
   EXPECT_EQ(playertimesollsi[1], 100);
   EXPECT_EQ(particles(3007), 1);
+  EXPECT_EQ(pmtest::playedSounds(), times(2, soundcontact, 625) + times(1, soundcolorer, 625));
 }
 
 TEST_F(Rules, FlashPloughsThroughAndFliesOff) {
@@ -300,6 +317,9 @@ TEST_F(Rules, FlashPloughsThroughAndFliesOff) {
   EXPECT_EQ(countat(661, 174), 0);
   EXPECT_EQ(typeat(625, 138), 4);  // 72 px away: out of the flash's reach
   EXPECT_EQ(points, 40);
+  // A flash is never held: touching two stones it also crashes under the one straight above.
+  // Its own sound plays when it is fired (the cannon's part).
+  EXPECT_EQ(pmtest::playedSounds(), times(2, soundcontact, 625) + times(1, soundexplosion, 625));
 
   // It goes on through the stack, leaves the top and stops keeping the board busy.
   int f = 0;
@@ -322,13 +342,14 @@ TEST_F(Rules, PuzzleTargetsScoreRightAndPunishWrongColours) {
     int colour, target, targety, startpoints;
     bool stays;
     int points, time, pattkill;
+    std::vector<int> after;  // sounds after the two contacts, all at x 337
   };
   const TargetCase cases[] = {
-      {"right colour fills the cell", 2, 2, 66, 0, true, 50, 5, 1},
-      {"wrong colour breaks the stone", 3, 2, 66, 80, false, 30, 0, 0},
-      {"wrong colour never goes below 0", 3, 2, 66, 30, false, 0, 0, 0},
-      {"colour 10 matches no stone", 2, 10, 66, 60, false, 10, 0, 0},
-      {"a cell passed in flight does nothing", 3, 2, 138, 0, true, 0, 0, 0},
+      {"right colour fills the cell", 2, 2, 66, 0, true, 50, 5, 1, {soundpuzzlematch}},
+      {"wrong colour breaks the stone", 3, 2, 66, 80, false, 30, 0, 0, {soundexplosion, soundfailure2}},
+      {"wrong colour never goes below 0", 3, 2, 66, 30, false, 0, 0, 0, {soundexplosion, soundfailure2}},
+      {"colour 10 matches no stone", 2, 10, 66, 60, false, 10, 0, 0, {soundexplosion, soundfailure2}},
+      {"a cell passed in flight does nothing", 3, 2, 138, 0, true, 0, 0, 0, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -345,6 +366,9 @@ TEST_F(Rules, PuzzleTargetsScoreRightAndPunishWrongColours) {
     EXPECT_EQ(playertimesollsi[1] - 100, c.time);
     EXPECT_EQ(pattkill[p], c.pattkill);
     EXPECT_EQ(patta[p], c.target);
+    auto sounds = times(2, soundcontact, 337);
+    for (int id : c.after) sounds.push_back({id, 337});
+    EXPECT_EQ(pmtest::playedSounds(), sounds);
   }
 }
 
