@@ -116,15 +116,25 @@ void drawClock(int x, int y) {
 }
 
 void drawLabels(int x, int y, int d) {
-  if (gametype == 2) {
-    textout((german() ? "Stufe " : "Speed ") + std::to_string(26 - d), x - 4, y - 164, 3, 1);
+  if (gametype == endless) {
+    textout(clockcaption(d), x - 4, y - 164, 3, 1);
   } else {
-    textout(german() ? "Zeit" : "Time", x - 57, y - 164, 1, 1);
-    textout(std::to_string(playtime * 100 / maxplaytime) + "%", x + 46, y - 164, 2, 1);
+    textout(clockcaption(d), x - 57, y - 164, 1, 1);
+    textout(clockpercent(), x + 46, y - 164, 2, 1);
   }
 }
 
 }  // namespace
+
+std::string clockcaption(int d) {
+  if (gametype == endless) return (german() ? "Stufe " : "Speed ") + std::to_string(26 - d);
+  return german() ? "Zeit" : "Time";
+}
+
+std::string clockpercent() {
+  if (gametype == endless) return "";
+  return std::to_string(playtime * 100 / maxplaytime) + "%";
+}
 
 int drawtimer(int x, int y) {
   const int d = framesPerUnit(x, y);

@@ -43,16 +43,7 @@ void takeATry() {
 
 void drawSign() {
   gfx::drawImage(gametype == endless ? ddlosesignendless : ddlosesign, panelx, 384);
-  if (gametype == endless) {
-    const std::string n = std::to_string(points);
-    textout(german() ? "Du hast " + n + " Punkte erreicht." : "You scored " + n + " Points.", panelx, 375, 3, 1);
-  }
-}
-
-std::string triesLine(int h) {
-  if (h == 1) return german() ? "Du hast noch einen Versuch." : "Only one try left.";
-  const std::string n = std::to_string(h);
-  return german() ? "Du hast noch " + n + " Versuche." : n + " tries left.";
+  if (gametype == endless) textout(scoreline(), panelx, 375, 3, 1);
 }
 
 void retry() {
@@ -89,6 +80,22 @@ void leave() {
 
 }  // namespace
 
+std::string scoreline() {
+  if (gametype != endless) return "";
+  const std::string n = std::to_string(points);
+  return german() ? "Du hast " + n + " Punkte erreicht." : "You scored " + n + " Points.";
+}
+
+std::string triesline(int h) {
+  if (h <= 0) {
+    if (adventure != 1) return "";
+    return german() ? "Du hast keine Versuche mehr." : "You have no more tries.";
+  }
+  if (h == 1) return german() ? "Du hast noch einen Versuch." : "Only one try left.";
+  const std::string n = std::to_string(h);
+  return german() ? "Du hast noch " + n + " Versuche." : n + " tries left.";
+}
+
 int makelose() {
   if (loserun > 0) {
     layer = 2;
@@ -97,12 +104,10 @@ int makelose() {
     gfx::setAlpha(static_cast<float>(loserun * 0.1));
     drawSign();
     const int h = tries();
+    if (const std::string line = triesline(h); !line.empty()) textout(line, panelx, 405, 3, 1);
     if (h > 0) {
-      textout(triesLine(h), panelx, 405, 3, 1);
       if (butt(panelx, 475, brg, 2) == 3) retry();
     } else {
-      if (adventure == 1)
-        textout(german() ? "Du hast keine Versuche mehr." : "You have no more tries.", panelx, 405, 3, 1);
       if (butt(panelx, 475, bm, 2) == 3) leave();
     }
   }

@@ -4,6 +4,7 @@
 
 #include "core/constants.h"
 #include "core/fader.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "frontend/popup.h"
 #include "gameplay/effects.h"
@@ -139,6 +140,28 @@ TEST_F(ClockTest, PointsNeverFallBelowZeroButTheMessageShowsTheAmount) {
   incpoints(-1, 200, 20);
   EXPECT_EQ(points, 20);
   EXPECT_EQ(mer[2], 0) << "a negative x shows no message";
+}
+
+// ---- the words over the clock ----
+
+TEST_F(ClockTest, LabelsOverTheClock) {
+  struct Case {
+    int gametype, sprache, d, playtime;
+    const char *caption, *percent;
+  };
+  const Case cases[] = {
+      {endless, english, 25, 266, "Speed 1", ""},   {endless, deutsch, 25, 10, "Stufe 1", ""},
+      {endless, english, 2, 266, "Speed 24", ""},   {endless, deutsch, 13, 0, "Stufe 13", ""},
+      {classic2, english, 20, 266, "Time", "100%"}, {1, deutsch, 30, 133, "Zeit", "50%"},
+      {puzzles1, english, 20, 2, "Time", "0%"},     {classic1, english, 9, 265, "Time", "99%"},
+  };
+  for (const Case& c : cases) {
+    gametype = c.gametype;
+    sprache = c.sprache;
+    playtime = c.playtime;
+    EXPECT_EQ(clockcaption(c.d), c.caption);
+    EXPECT_EQ(clockpercent(), c.percent);
+  }
 }
 
 }  // namespace

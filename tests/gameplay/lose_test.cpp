@@ -7,6 +7,7 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/inputter.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "gameplay/clock.h"
@@ -112,6 +113,39 @@ TEST_F(LoseTest, LostAdventureGoesToTheMenuWithTheCounterStillSet) {
   clickButton();
   EXPECT_EQ(fadeshow, menu);
   EXPECT_GT(loserun, 0);
+}
+
+// ---- the panel's texts ----
+
+TEST_F(LoseTest, TriesAndScoreLines) {
+  struct Case {
+    int adventure, gametype, tries, sprache;
+    const char* line;
+  };
+  const Case cases[] = {
+      {1, 1, 2, deutsch, "Du hast noch 2 Versuche."},
+      {1, 1, 2, english, "2 tries left."},
+      {1, 1, 1, deutsch, "Du hast noch einen Versuch."},
+      {1, 1, 1, english, "Only one try left."},
+      {1, 1, 0, deutsch, "Du hast keine Versuche mehr."},
+      {1, 1, 0, english, "You have no more tries."},
+      {0, classic1, 0, english, ""},  // a single game shows no line when its tries are gone
+      {0, endless, 0, deutsch, ""},
+  };
+  for (const Case& c : cases) {
+    adventure = c.adventure;
+    gametype = c.gametype;
+    sprache = c.sprache;
+    EXPECT_EQ(triesline(c.tries), c.line);
+  }
+  points = 4230;
+  gametype = endless;
+  sprache = deutsch;
+  EXPECT_EQ(scoreline(), "Du hast 4230 Punkte erreicht.");
+  sprache = english;
+  EXPECT_EQ(scoreline(), "You scored 4230 Points.");
+  gametype = classic1;
+  EXPECT_EQ(scoreline(), "");
 }
 
 }  // namespace
