@@ -9,6 +9,7 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/fonter.h"
+#include "core/framelog.h"
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "core/playerstuff.h"
@@ -149,10 +150,14 @@ int runframe() {
 
 int runloop() {
   timer::Pacer frametimer(40);
+  framelog::open();
   do {
+    framelog::passStarts();
     runframe();
+    framelog::passEnds();
     frametimer.wait();
   } while (close != 1 && os::quitSignal() == 0);
+  framelog::close();
   // Ended from outside (a logout, Ctrl-C, kill): keep what the quit dialog would have kept.
   if (close != 1) quitsaves();
   audio::stopChannel(soundchannel);

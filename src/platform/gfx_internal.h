@@ -11,6 +11,13 @@ struct SDL_Texture;
 
 namespace pm::gfx::detail {
 
+// A stretch of one row of an image that is either fully opaque or translucent; the pixels
+// between runs are fully transparent.
+struct Run {
+  int x = 0, n = 0;
+  bool opaque = false;
+};
+
 // Pixels are 0xRRGGBBAA words, straight alpha, rows top to bottom.
 struct ImageData {
   int w = 0, h = 0;
@@ -19,6 +26,10 @@ struct ImageData {
   float hx = 0, hy = 0;
   SDL_Texture* texture = nullptr;  // made on first draw by the renderer backend
   int textureFilter = -1;          // scale mode last set on the texture
+  // The runs of each row (rowRuns[y] .. rowRuns[y + 1]), made on the first draw into a canvas.
+  std::vector<Run> runs;
+  std::vector<uint32_t> rowRuns;
+  bool runsBuilt = false;
 };
 
 struct DrawState {
@@ -42,6 +53,20 @@ bool decodeImageFile(const std::string& path, int& w, int& h, std::vector<uint32
 bool decodePngMemory(const uint8_t* data, size_t size, int& w, int& h,
                      std::vector<uint32_t>& pixels);
 bool writePng(const std::string& path, int w, int h, const std::vector<uint32_t>& pixels);
+
+// ---- the canvas (gfx_canvas.cpp): unrotated, unscaled draws straight into screen pixels ----
+namespace canvas {
+// 0xAARRGGBB (or 0xXXRRGGBB) pixels; pitch counts pixels.
+struct Target {
+  uint32_t* pixels = nullptr;
+  int pitch = 0, w = 0, h = 0;
+};
+// Draws the image with its top-left pixel at (left, top), inside the clip, tinted by r, g, b,
+// faded by a, in the blend mode (solidblend, alphablend or lightblend): pixel for pixel what
+// SDL's software renderer makes of the same draw.
+void blit(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r,
+          uint8_t g, uint8_t b, uint8_t a, int blend);
+}  // namespace canvas
 
 // ---- renderer backend (gfx_render.cpp): the window and the software surface ----
 namespace render {

@@ -1,10 +1,19 @@
 // The SDL renderer backend behind the window and the software surface. One texture per image,
 // made on its first draw; colour mod for the tint, alpha mod, a blend mode per draw, and
 // SDL_RenderCopyExF for scale, mirroring and rotation about the handle.
+//
+// Where the only OpenGL is a software rasteriser (llvmpipe, softpipe, swrast) the window is
+// drawn like the software backend: into a screen surface, where our canvas draws every
+// unrotated, unscaled image itself (touching only the pixels that change) and SDL's software
+// renderer draws the rest. With a hardware OpenGL driver the window keeps SDL's GL renderer.
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "platform/gfx_internal.h"
 
@@ -14,7 +23,10 @@ namespace {
 
 SDL_Window* win = nullptr;
 SDL_Renderer* ren = nullptr;
-SDL_Surface* surface = nullptr;  // the software backend's screen
+SDL_Surface* surface = nullptr;  // the screen the canvas and the software renderer draw on
+SDL_Surface* ownScreen = nullptr;  // our own screen, when the window's cannot be drawn on directly
+bool canvasMode = false;  // the screen is `surface`, drawn by the canvas and SDL's software renderer
+bool sdlPending = false;  // SDL draws queued that must reach the surface before the canvas draws
 bool weStartedVideo = false;
 bool outputScaled = false;  // the window shows the 1024 x 768 picture at another size
 SDL_Rect currentClip{0, 0, screenWidth, screenHeight};
@@ -74,6 +86,125 @@ void useFilter(ImageData& img, bool smooth) {
 
 bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
+std::string lowerCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The OpenGL driver's name, asked of a hidden probe window; "" when there is no OpenGL.
+std::string glRendererName() {
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return "";
+  std::string name;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* text = getString ? getString(GL_RENDERER) : nullptr;
+    if (text) name = reinterpret_cast<const char*>(text);
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return name;
+}
+
+// Whether the window should be drawn on the CPU by our canvas: when OpenGL is missing or is a
+// software rasteriser, which fills every pixel on the CPU far more slowly. PELLOMIRA_RENDERER
+// ("software" or "gl") overrides the choice, for measuring one against the other.
+bool cpuDrawnWindow() {
+  const char* choice = std::getenv("PELLOMIRA_RENDERER");
+  if (choice && std::string(choice) == "software") return true;
+  if (choice && std::string(choice) == "gl") return false;
+  const std::string name = lowerCase(glRendererName());
+  if (name.empty()) return true;
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+void dropAllTextures() {
+  for (ImageData* img : allImages()) dropTexture(*img);
+}
+
+// Puts the software renderer on `target`, the screen from now on. Textures belong to their
+// renderer, so a new renderer starts without any (each is made again on its next draw).
+bool useScreen(SDL_Surface* target) {
+  if (ren && target == surface) return true;
+  if (ren) {
+    dropAllTextures();
+    SDL_DestroyRenderer(ren);
+  }
+  surface = target;
+  ren = SDL_CreateSoftwareRenderer(surface);
+  currentClip = SDL_Rect{0, 0, screenWidth, screenHeight};
+  sdlPending = false;
+  return ren != nullptr;
+}
+
+bool drawsStraightOn(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  return s->w == screenWidth && s->h == screenHeight && f->BytesPerPixel == 4 &&
+         f->Rmask == 0x00ff0000u && f->Gmask == 0x0000ff00u && f->Bmask == 0x000000ffu;
+}
+
+// The window's surface is drawn on directly when it is the game's size and layout; otherwise
+// the frame is drawn on a surface of our own and scaled into the window when shown. The window
+// surface changes when the window does (full screen on and off), so this is checked each frame.
+bool attachWindowSurface() {
+  SDL_Surface* windowSurface = SDL_GetWindowSurface(win);
+  if (!windowSurface) return false;
+  if (drawsStraightOn(windowSurface)) return useScreen(windowSurface);
+  if (!ownScreen) ownScreen = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  return ownScreen && useScreen(ownScreen);
+}
+
+void flushSdl() {
+  if (sdlPending) SDL_RenderFlush(ren);
+  sdlPending = false;
+}
+
+// Shows our own screen in a window of another size: scaled to fit, the rest black.
+void showScaled() {
+  SDL_Surface* windowSurface = SDL_GetWindowSurface(win);
+  if (!windowSurface) return;
+  SDL_FillRect(windowSurface, nullptr, SDL_MapRGB(windowSurface->format, 0, 0, 0));
+  const double scale = std::min(static_cast<double>(windowSurface->w) / screenWidth,
+                                static_cast<double>(windowSurface->h) / screenHeight);
+  const int w = static_cast<int>(screenWidth * scale), h = static_cast<int>(screenHeight * scale);
+  SDL_Rect to{(windowSurface->w - w) / 2, (windowSurface->h - h) / 2, w, h};
+  if (windowSurface->format->format == ownScreen->format->format) {
+    SDL_SoftStretchLinear(ownScreen, nullptr, windowSurface, &to);
+  } else {
+    SDL_SetSurfaceBlendMode(ownScreen, SDL_BLENDMODE_NONE);
+    SDL_BlitScaled(ownScreen, nullptr, windowSurface, &to);
+  }
+}
+
+// Where an unrotated, unscaled draw puts the image's top-left pixel: the same whole pixel that
+// the renderer path below would give it (rounded when it lies on the pixel grid under a clip,
+// else cut towards zero as SDL does with a float rectangle). False when it is nowhere.
+bool canvasPlace(const ImageData& img, float x, float y, const SDL_Rect& clip, int& left, int& top) {
+  const float fx = x - img.hx, fy = y - img.hy;
+  if (!(std::fabs(fx) < 1e8f && std::fabs(fy) < 1e8f)) return false;  // also NaN
+  if (!wholeScreen(clip) && nearWhole(fx) && nearWhole(fy)) {
+    left = static_cast<int>(std::round(fx));
+    top = static_cast<int>(std::round(fy));
+  } else {
+    left = static_cast<int>(fx);
+    top = static_cast<int>(fy);
+  }
+  return true;
+}
+
+void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip) {
+  int left = 0, top = 0;
+  if (!canvasPlace(img, x, y, clip, left, top)) return;
+  flushSdl();
+  float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
+  canvas::Target target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+  canvas::blit(img, target, left, top, Rect{clip.x, clip.y, clip.w, clip.h}, clampByte(s.r), clampByte(s.g),
+               clampByte(s.b), static_cast<uint8_t>(std::lround(a * 255)), s.blend);
+}
+
 // An unrotated, unscaled draw under a clip rectangle, done as a copy of the visible part of the
 // image: the renderer's clip state stays as it is, so consecutive draws stay in one batch.
 // False when the edges do not fall on whole pixels (the caller then clips the usual way).
@@ -112,11 +243,18 @@ bool openWindow(bool fullscreen, const std::string& caption) {
       SDL_SetWindowSize(win, screenWidth, screenHeight);
       SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    return true;
+    return !canvasMode || attachWindowSurface();
   }
+  canvasMode = cpuDrawnWindow();
   win = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          screenWidth, screenHeight, mode);
   if (!win) return false;
+  if (canvasMode) {
+    if (attachWindowSurface()) return true;
+    SDL_DestroyWindow(win);
+    win = nullptr;
+    return false;
+  }
   // No vsync request: the frame pacer sets the rate.
   ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
   if (!ren) ren = SDL_CreateRenderer(win, -1, 0);
@@ -131,15 +269,13 @@ bool openWindow(bool fullscreen, const std::string& caption) {
 
 bool openSoftware() {
   if (ren) return true;
-  surface = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!surface) return false;
-  ren = SDL_CreateSoftwareRenderer(surface);
-  if (!ren) {
-    SDL_FreeSurface(surface);
-    surface = nullptr;
-    return false;
-  }
-  return true;
+  canvasMode = true;
+  ownScreen = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!ownScreen) return false;
+  if (useScreen(ownScreen)) return true;
+  SDL_FreeSurface(ownScreen);
+  ownScreen = surface = nullptr;
+  return false;
 }
 
 }  // namespace
@@ -147,6 +283,8 @@ bool openSoftware() {
 bool open(Backend backend, bool fullscreen, const std::string& caption) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The window's own pixels, not a texture of another renderer, when the CPU draws the frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   bool ok = backend == Backend::software ? openSoftware() : openWindow(fullscreen, caption);
   if (!ok) return false;
   currentClip = SDL_Rect{0, 0, screenWidth, screenHeight};
@@ -156,13 +294,14 @@ bool open(Backend backend, bool fullscreen, const std::string& caption) {
 }
 
 void close() {
-  for (ImageData* img : allImages()) dropTexture(*img);
+  dropAllTextures();
   if (ren) SDL_DestroyRenderer(ren);
   ren = nullptr;
   if (win) SDL_DestroyWindow(win);
   win = nullptr;
-  if (surface) SDL_FreeSurface(surface);
-  surface = nullptr;
+  if (ownScreen) SDL_FreeSurface(ownScreen);
+  ownScreen = surface = nullptr;
+  canvasMode = sdlPending = false;
   if (weStartedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   weStartedVideo = false;
 }
@@ -172,22 +311,39 @@ void setCaption(const std::string& caption) {
 }
 
 void clear() {
+  if (win && canvasMode && !attachWindowSurface()) return;
   if (!ren) return;
   SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
   SDL_RenderClear(ren);
+  sdlPending = true;
   int w = screenWidth, h = screenHeight;
-  if (win) SDL_GetRendererOutputSize(ren, &w, &h);
+  if (win && !canvasMode) SDL_GetRendererOutputSize(ren, &w, &h);
   outputScaled = w != screenWidth || h != screenHeight;
 }
 
 void present() {
-  if (ren) SDL_RenderPresent(ren);
+  if (!ren) return;
+  if (!canvasMode) {
+    SDL_RenderPresent(ren);
+    return;
+  }
+  flushSdl();
+  if (!win) return;
+  if (surface == ownScreen) showScaled();
+  SDL_UpdateWindowSurface(win);
 }
 
 void draw(ImageData& img, const DrawState& s, float x, float y) {
-  if (!ren || s.sx == 0 || s.sy == 0 || !ensureTexture(img)) return;
+  if (!ren || s.sx == 0 || s.sy == 0) return;
   SDL_Rect clip = screenClip(s.clip);
   if (clip.w == 0 || clip.h == 0) return;
+  float angle = std::fmod(s.rotation, 360.0f);
+  if (canvasMode && angle == 0 && s.sx == 1 && s.sy == 1) {
+    canvasDraw(img, s, x, y, clip);
+    return;
+  }
+  if (!ensureTexture(img)) return;
+  sdlPending = true;
 
   // Stored values stay as the game set them; the renderer gets them clamped.
   SDL_SetTextureColorMod(img.texture, clampByte(s.r), clampByte(s.g), clampByte(s.b));
@@ -195,7 +351,6 @@ void draw(ImageData& img, const DrawState& s, float x, float y) {
   SDL_SetTextureAlphaMod(img.texture, static_cast<uint8_t>(std::lround(a * 255)));
   SDL_SetTextureBlendMode(img.texture, sdlBlend(s.blend));
 
-  float angle = std::fmod(s.rotation, 360.0f);
   bool rotated = angle != 0;
   float asx = std::fabs(s.sx), asy = std::fabs(s.sy);
   bool scaled = asx != 1 || asy != 1;

@@ -1,0 +1,14 @@
+#pragma once
+// An optional log of frame times for measuring the game as a player runs it. With the
+// environment variable PELLOMIRA_FRAMELOG naming a file, every pass of the frame loop adds a line
+//   frame show work_us interval_us
+// (the pass's own work from clear to present, and the time since the previous pass began).
+// Without it nothing is measured or written.
+namespace pm::framelog {
+
+void open();
+void passStarts();
+void passEnds();
+void close();
+
+}  // namespace pm::framelog
