@@ -4,6 +4,7 @@
 // are copied, and only the translucent pixels are blended. Where the CPU fills every pixel (no
 // GPU), this is most of the cost of a frame.
 #include <algorithm>
+#include <cmath>
 
 #include "platform/gfx_internal.h"
 
@@ -155,6 +156,115 @@ void blit(ImageData& img, const Target& target, int left, int top, const Rect& c
         copyRow(srcRow + x0, dstRow + x0, x1 - x0);
       else
         blendRow(srcRow + x0, dstRow + x0, x1 - x0);
+    }
+  }
+}
+
+namespace {
+
+// The image's pixel at (u, v), or nothing (0) outside it.
+inline uint32_t texel(const ImageData& img, int u, int v) {
+  if (u < 0 || v < 0 || u >= img.w || v >= img.h) return 0;
+  return img.pixels[static_cast<size_t>(v) * static_cast<size_t>(img.w) + static_cast<size_t>(u)];
+}
+
+// Bilinear sample at (u, v) in pixel units (pixel centres at whole numbers plus a half), each
+// channel weighted in 1/256 steps; beyond the edge the picture is transparent. Two channels are
+// interpolated at once in the 0x00ff00ff lanes of a word.
+inline uint32_t lerp(uint32_t p, uint32_t q, uint32_t w) {
+  const uint32_t rb = (((p & 0x00ff00ffu) * (256 - w) + (q & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+  const uint32_t ga = ((((p >> 8) & 0x00ff00ffu) * (256 - w) + ((q >> 8) & 0x00ff00ffu) * w)) & 0xff00ff00u;
+  return rb | ga;
+}
+
+// (u, v) in 16.16 fixed point.
+inline uint32_t bilinear(const ImageData& img, int32_t u, int32_t v) {
+  const int32_t fu = u - 0x8000, fv = v - 0x8000;
+  const int u0 = fu >> 16, v0 = fv >> 16;
+  const uint32_t wu = static_cast<uint32_t>(fu >> 8) & 0xffu, wv = static_cast<uint32_t>(fv >> 8) & 0xffu;
+  uint32_t p00, p10, p01, p11;
+  if (u0 >= 0 && v0 >= 0 && u0 + 1 < img.w && v0 + 1 < img.h) {
+    const uint32_t* row = img.pixels.data() + static_cast<size_t>(v0) * static_cast<size_t>(img.w) + static_cast<size_t>(u0);
+    p00 = row[0], p10 = row[1], p01 = row[img.w], p11 = row[img.w + 1];
+  } else {
+    p00 = texel(img, u0, v0), p10 = texel(img, u0 + 1, v0);
+    p01 = texel(img, u0, v0 + 1), p11 = texel(img, u0 + 1, v0 + 1);
+  }
+  if ((p00 | p10 | p01 | p11) == 0) return 0;
+  return lerp(lerp(p00, p10, wu), lerp(p01, p11, wu), wv);
+}
+
+// The offsets t in [0, n) where lo < f0 + df * t < hi, narrowed into [first, last).
+void keepInside(double f0, double df, double lo, double hi, int& first, int& last) {
+  if (df == 0) {
+    if (!(f0 > lo && f0 < hi)) last = first;
+    return;
+  }
+  double a = (lo - f0) / df, b = (hi - f0) / df;
+  if (a > b) std::swap(a, b);
+  first = std::max(first, static_cast<int>(std::max(std::floor(a), -1.0)));
+  last = std::min(last, static_cast<int>(std::min(std::ceil(b) + 1, 1e7)));
+}
+
+}  // namespace
+
+void transformBlit(ImageData& img, const Target& target, const Placement& at, const Rect& clipIn,
+                   uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend) {
+  if (at.sx == 0 || at.sy == 0) return;
+  if (blend != solidblend && a == 0) return;
+  const double radians = static_cast<double>(at.rotation) * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(radians), s = std::sin(radians);
+  // Screen = position + rotate(angle) * scale * (pixel - handle); the screen box of the corners.
+  double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+  for (int corner = 0; corner < 4; ++corner) {
+    const double dx = at.sx * ((corner & 1 ? img.w : 0) - img.hx);
+    const double dy = at.sy * ((corner & 2 ? img.h : 0) - img.hy);
+    const double X = at.x + dx * c - dy * s, Y = at.y + dx * s + dy * c;
+    minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
+  }
+  if (!(maxX > minX && maxY > minY)) return;  // also NaN
+  const int x0 = std::max({clipIn.x, 0, static_cast<int>(std::floor(std::max(minX, -1e6)))});
+  const int y0 = std::max({clipIn.y, 0, static_cast<int>(std::floor(std::max(minY, -1e6)))});
+  const int x1 = std::min({clipIn.x + clipIn.w, target.w, static_cast<int>(std::ceil(std::min(maxX, 1e6)))});
+  const int y1 = std::min({clipIn.y + clipIn.h, target.h, static_cast<int>(std::ceil(std::min(maxY, 1e6)))});
+  if (x0 >= x1 || y0 >= y1) return;
+  // Image coordinates step by (du, dv) from one screen pixel to the next along a row.
+  const double ux = c / at.sx, vx = -s / at.sy;   // per screen x
+  const double uy = s / at.sx, vy = c / at.sy;    // per screen y
+  const bool smooth = at.rotation != 0 || std::fabs(at.sx) != 1 || std::fabs(at.sy) != 1;
+  const Modulation m{r, g, b, a, blend};
+  const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && blend == alphablend;
+  // Fixed-point steps along a row and the image's far edges (plus half a pixel).
+  const int32_t dux = static_cast<int32_t>(std::lround(ux * 65536.0)), dvx = static_cast<int32_t>(std::lround(vx * 65536.0));
+  const int32_t uEnd = (img.w << 16) + 0x8000, vEnd = (img.h << 16) + 0x8000;
+  if (img.w > 16000 || img.h > 16000) return;
+  for (int Y = y0; Y < y1; ++Y) {
+    const double ey = Y + 0.5 - at.y;
+    const double ex = x0 + 0.5 - at.x;
+    const double u0 = ex * ux + ey * uy + img.hx, v0 = ex * vx + ey * vy + img.hy;
+    // Only the stretch of the row that falls on the image.
+    int first = 0, last = x1 - x0;
+    keepInside(u0, ux, -0.5, img.w + 0.5, first, last);
+    keepInside(v0, vx, -0.5, img.h + 0.5, first, last);
+    first = std::max(first, 0);
+    if (first >= last) continue;
+    int32_t u = static_cast<int32_t>(std::lround((u0 + ux * first) * 65536.0));
+    int32_t v = static_cast<int32_t>(std::lround((v0 + vx * first) * 65536.0));
+    uint32_t* dst = target.pixels + static_cast<size_t>(Y) * static_cast<size_t>(target.pitch);
+    for (int X = x0 + first; X < x0 + last; ++X, u += dux, v += dvx) {
+      uint32_t p;
+      if (smooth) {
+        if (u <= -0x8000 || v <= -0x8000 || u >= uEnd || v >= vEnd) continue;
+        p = bilinear(img, u, v);
+      } else {
+        if (u < 0 || v < 0 || u >= uEnd - 0x8000 || v >= vEnd - 0x8000) continue;
+        p = texel(img, u >> 16, v >> 16);
+      }
+      if (blend == solidblend) {
+        dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);
+      } else if ((p & 0xff) != 0) {
+        dst[X] = plain ? blendPlain(p, dst[X]) : blendModulated(p, dst[X], m);
+      }
     }
   }
 }

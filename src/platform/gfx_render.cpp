@@ -25,8 +25,7 @@ SDL_Window* win = nullptr;
 SDL_Renderer* ren = nullptr;
 SDL_Surface* surface = nullptr;  // the screen the canvas and the software renderer draw on
 SDL_Surface* ownScreen = nullptr;  // our own screen, when the window's cannot be drawn on directly
-bool canvasMode = false;  // the screen is `surface`, drawn by the canvas and SDL's software renderer
-bool sdlPending = false;  // SDL draws queued that must reach the surface before the canvas draws
+bool canvasMode = false;  // no SDL renderer: the canvas draws every image into `surface`
 bool weStartedVideo = false;
 bool outputScaled = false;  // the window shows the 1024 x 768 picture at another size
 SDL_Rect currentClip{0, 0, screenWidth, screenHeight};
@@ -121,23 +120,10 @@ bool cpuDrawnWindow() {
   return false;
 }
 
-void dropAllTextures() {
-  for (ImageData* img : allImages()) dropTexture(*img);
-}
-
-// Puts the software renderer on `target`, the screen from now on. Textures belong to their
-// renderer, so a new renderer starts without any (each is made again on its next draw).
+// The canvas draws on `target` from now on.
 bool useScreen(SDL_Surface* target) {
-  if (ren && target == surface) return true;
-  if (ren) {
-    dropAllTextures();
-    SDL_DestroyRenderer(ren);
-  }
   surface = target;
-  ren = SDL_CreateSoftwareRenderer(surface);
-  currentClip = SDL_Rect{0, 0, screenWidth, screenHeight};
-  sdlPending = false;
-  return ren != nullptr;
+  return surface != nullptr;
 }
 
 bool drawsStraightOn(const SDL_Surface* s) {
@@ -155,11 +141,6 @@ bool attachWindowSurface() {
   if (drawsStraightOn(windowSurface)) return useScreen(windowSurface);
   if (!ownScreen) ownScreen = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   return ownScreen && useScreen(ownScreen);
-}
-
-void flushSdl() {
-  if (sdlPending) SDL_RenderFlush(ren);
-  sdlPending = false;
 }
 
 // Shows our own screen in a window of another size: scaled to fit, the rest black.
@@ -195,14 +176,23 @@ bool canvasPlace(const ImageData& img, float x, float y, const SDL_Rect& clip, i
   return true;
 }
 
-void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip) {
-  int left = 0, top = 0;
-  if (!canvasPlace(img, x, y, clip, left, top)) return;
-  flushSdl();
-  float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
-  canvas::Target target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
-  canvas::blit(img, target, left, top, Rect{clip.x, clip.y, clip.w, clip.h}, clampByte(s.r), clampByte(s.g),
-               clampByte(s.b), static_cast<uint8_t>(std::lround(a * 255)), s.blend);
+canvas::Target screenPixels() {
+  return canvas::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+}
+
+void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip, float angle) {
+  const float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
+  const uint8_t alpha = static_cast<uint8_t>(std::lround(a * 255));
+  const Rect area{clip.x, clip.y, clip.w, clip.h};
+  if (angle == 0 && s.sx == 1 && s.sy == 1) {
+    int left = 0, top = 0;
+    if (canvasPlace(img, x, y, clip, left, top))
+      canvas::blit(img, screenPixels(), left, top, area, clampByte(s.r), clampByte(s.g), clampByte(s.b), alpha,
+                   s.blend);
+    return;
+  }
+  canvas::transformBlit(img, screenPixels(), Placement{x, y, s.sx, s.sy, angle}, area, clampByte(s.r),
+                        clampByte(s.g), clampByte(s.b), alpha, s.blend);
 }
 
 // An unrotated, unscaled draw under a clip rectangle, done as a copy of the visible part of the
@@ -268,7 +258,7 @@ bool openWindow(bool fullscreen, const std::string& caption) {
 }
 
 bool openSoftware() {
-  if (ren) return true;
+  if (surface) return true;
   canvasMode = true;
   ownScreen = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!ownScreen) return false;
@@ -288,20 +278,20 @@ bool open(Backend backend, bool fullscreen, const std::string& caption) {
   bool ok = backend == Backend::software ? openSoftware() : openWindow(fullscreen, caption);
   if (!ok) return false;
   currentClip = SDL_Rect{0, 0, screenWidth, screenHeight};
-  SDL_RenderSetClipRect(ren, nullptr);
+  if (ren) SDL_RenderSetClipRect(ren, nullptr);
   clear();
   return true;
 }
 
 void close() {
-  dropAllTextures();
+  for (ImageData* img : allImages()) dropTexture(*img);
   if (ren) SDL_DestroyRenderer(ren);
   ren = nullptr;
   if (win) SDL_DestroyWindow(win);
   win = nullptr;
   if (ownScreen) SDL_FreeSurface(ownScreen);
   ownScreen = surface = nullptr;
-  canvasMode = sdlPending = false;
+  canvasMode = false;
   if (weStartedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   weStartedVideo = false;
 }
@@ -311,39 +301,41 @@ void setCaption(const std::string& caption) {
 }
 
 void clear() {
-  if (win && canvasMode && !attachWindowSurface()) return;
+  if (canvasMode) {
+    if (win && !attachWindowSurface()) return;
+    if (!surface) return;
+    const canvas::Target t = screenPixels();
+    for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch), t.w, 0xff000000u);
+    return;
+  }
   if (!ren) return;
   SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
   SDL_RenderClear(ren);
-  sdlPending = true;
   int w = screenWidth, h = screenHeight;
-  if (win && !canvasMode) SDL_GetRendererOutputSize(ren, &w, &h);
+  if (win) SDL_GetRendererOutputSize(ren, &w, &h);
   outputScaled = w != screenWidth || h != screenHeight;
 }
 
 void present() {
-  if (!ren) return;
-  if (!canvasMode) {
-    SDL_RenderPresent(ren);
+  if (canvasMode) {
+    if (!win || !surface) return;
+    if (surface == ownScreen) showScaled();
+    SDL_UpdateWindowSurface(win);
     return;
   }
-  flushSdl();
-  if (!win) return;
-  if (surface == ownScreen) showScaled();
-  SDL_UpdateWindowSurface(win);
+  if (ren) SDL_RenderPresent(ren);
 }
 
 void draw(ImageData& img, const DrawState& s, float x, float y) {
-  if (!ren || s.sx == 0 || s.sy == 0) return;
+  if (s.sx == 0 || s.sy == 0) return;
   SDL_Rect clip = screenClip(s.clip);
   if (clip.w == 0 || clip.h == 0) return;
   float angle = std::fmod(s.rotation, 360.0f);
-  if (canvasMode && angle == 0 && s.sx == 1 && s.sy == 1) {
-    canvasDraw(img, s, x, y, clip);
+  if (canvasMode) {
+    if (surface) canvasDraw(img, s, x, y, clip, angle);
     return;
   }
-  if (!ensureTexture(img)) return;
-  sdlPending = true;
+  if (!ren || !ensureTexture(img)) return;
 
   // Stored values stay as the game set them; the renderer gets them clamped.
   SDL_SetTextureColorMod(img.texture, clampByte(s.r), clampByte(s.g), clampByte(s.b));
@@ -384,6 +376,10 @@ void dropTexture(ImageData& img) {
 }
 
 uint32_t pixel(int x, int y) {
+  if (canvasMode) {
+    if (!surface) return 0;
+    return (screenPixels().pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + static_cast<size_t>(x)] << 8) | 0xff;
+  }
   if (!ren) return 0;
   SDL_Rect r{x, y, 1, 1};
   uint32_t value = 0;
@@ -392,6 +388,16 @@ uint32_t pixel(int x, int y) {
 }
 
 bool readScreen(std::vector<uint32_t>& pixels) {
+  if (canvasMode) {
+    if (!surface) return false;
+    const canvas::Target t = screenPixels();
+    pixels.resize(static_cast<size_t>(screenWidth) * screenHeight);
+    for (int y = 0; y < screenHeight; ++y)
+      for (int x = 0; x < screenWidth; ++x)
+        pixels[static_cast<size_t>(y) * screenWidth + static_cast<size_t>(x)] =
+            (t.pixels[static_cast<size_t>(y) * static_cast<size_t>(t.pitch) + static_cast<size_t>(x)] << 8) | 0xff;
+    return true;
+  }
   if (!ren) return false;
   pixels.assign(static_cast<size_t>(screenWidth) * screenHeight, 0);
   if (SDL_RenderReadPixels(ren, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), screenWidth * 4) != 0)
