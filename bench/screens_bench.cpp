@@ -105,7 +105,8 @@ void menuFrame(benchmark::State& state, gfx::Backend b) {
   fade = in;
   fadecolor = 256;
   instmenu();
-  for (int i = 0; i < 80; ++i) runframe();  // the signs and buttons have faded in
+  // Half a minute in: the signs and buttons have faded in and the tile rain fills the screen.
+  for (int i = 0; i < 1200; ++i) runframe();
   measure(state);
   gfx::shutdown();
 }

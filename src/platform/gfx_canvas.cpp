@@ -5,6 +5,7 @@
 // GPU), this is most of the cost of a frame.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/gfx_internal.h"
 
@@ -238,32 +239,46 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   const int32_t dux = static_cast<int32_t>(std::lround(ux * 65536.0)), dvx = static_cast<int32_t>(std::lround(vx * 65536.0));
   const int32_t uEnd = (img.w << 16) + 0x8000, vEnd = (img.h << 16) + 0x8000;
   if (img.w > 16000 || img.h > 16000) return;
+  // The stretch of each row that falls on the image.
+  struct Span {
+    int first, last;
+    double u0, v0;
+  };
+  std::vector<Span> spans(static_cast<size_t>(y1 - y0));
   for (int Y = y0; Y < y1; ++Y) {
-    const double ey = Y + 0.5 - at.y;
-    const double ex = x0 + 0.5 - at.x;
-    const double u0 = ex * ux + ey * uy + img.hx, v0 = ex * vx + ey * vy + img.hy;
-    // Only the stretch of the row that falls on the image.
-    int first = 0, last = x1 - x0;
-    keepInside(u0, ux, -0.5, img.w + 0.5, first, last);
-    keepInside(v0, vx, -0.5, img.h + 0.5, first, last);
-    first = std::max(first, 0);
-    if (first >= last) continue;
-    int32_t u = static_cast<int32_t>(std::lround((u0 + ux * first) * 65536.0));
-    int32_t v = static_cast<int32_t>(std::lround((v0 + vx * first) * 65536.0));
-    uint32_t* dst = target.pixels + static_cast<size_t>(Y) * static_cast<size_t>(target.pitch);
-    for (int X = x0 + first; X < x0 + last; ++X, u += dux, v += dvx) {
-      uint32_t p;
-      if (smooth) {
-        if (u <= -0x8000 || v <= -0x8000 || u >= uEnd || v >= vEnd) continue;
-        p = bilinear(img, u, v);
-      } else {
-        if (u < 0 || v < 0 || u >= uEnd - 0x8000 || v >= vEnd - 0x8000) continue;
-        p = texel(img, u >> 16, v >> 16);
-      }
-      if (blend == solidblend) {
-        dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);
-      } else if ((p & 0xff) != 0) {
-        dst[X] = plain ? blendPlain(p, dst[X]) : blendModulated(p, dst[X], m);
+    const double ey = Y + 0.5 - at.y, ex = x0 + 0.5 - at.x;
+    Span& span = spans[static_cast<size_t>(Y - y0)];
+    span.u0 = ex * ux + ey * uy + img.hx;
+    span.v0 = ex * vx + ey * vy + img.hy;
+    span.first = 0, span.last = x1 - x0;
+    keepInside(span.u0, ux, -0.5, img.w + 0.5, span.first, span.last);
+    keepInside(span.v0, vx, -0.5, img.h + 0.5, span.first, span.last);
+    span.first = std::max(span.first, 0);
+  }
+  // Column strips keep the image pixels one strip reads within the cache whatever the angle.
+  constexpr int strip = 64;
+  for (int sx = 0; sx < x1 - x0; sx += strip) {
+    for (int Y = y0; Y < y1; ++Y) {
+      const Span& span = spans[static_cast<size_t>(Y - y0)];
+      const int first = std::max(span.first, sx), last = std::min(span.last, sx + strip);
+      if (first >= last) continue;
+      int32_t u = static_cast<int32_t>(std::lround((span.u0 + ux * first) * 65536.0));
+      int32_t v = static_cast<int32_t>(std::lround((span.v0 + vx * first) * 65536.0));
+      uint32_t* dst = target.pixels + static_cast<size_t>(Y) * static_cast<size_t>(target.pitch);
+      for (int X = x0 + first; X < x0 + last; ++X, u += dux, v += dvx) {
+        uint32_t p;
+        if (smooth) {
+          if (u <= -0x8000 || v <= -0x8000 || u >= uEnd || v >= vEnd) continue;
+          p = bilinear(img, u, v);
+        } else {
+          if (u < 0 || v < 0 || u >= uEnd - 0x8000 || v >= vEnd - 0x8000) continue;
+          p = texel(img, u >> 16, v >> 16);
+        }
+        if (blend == solidblend) {
+          dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);
+        } else if ((p & 0xff) != 0) {
+          dst[X] = plain ? blendPlain(p, dst[X]) : blendModulated(p, dst[X], m);
+        }
       }
     }
   }
