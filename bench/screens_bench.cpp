@@ -13,10 +13,9 @@
 
 #include "core/fader.h"
 #include "core/fonter.h"
-#include "core/globals.h"
+#include "platform/globals.h"
 #include "core/logo.h"
 #include "core/pellomira.h"
-#include "core/pending.h"
 #include "core/playerstuff.h"
 #include "frontend/menu.h"
 #include "frontend/menuimages.h"
