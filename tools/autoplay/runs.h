@@ -14,7 +14,7 @@ struct RunOptions {
   uint32_t seed = 1;
   int chapters = 12;       // adventure: chapters 1..chapters
   int perSeries = 5;       // single games: levels 1..perSeries of every series
-  int endlessFrames = 6000;  // frames each endless level is played
+  int endlessFrames = 12000;  // frames each endless level is played (d falls to 10 by then)
 };
 
 struct RunResult {
