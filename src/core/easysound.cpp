@@ -93,7 +93,7 @@ int playmusic(const std::string& t) {
   musiklaut = 0;
   // The track is read again at every call; the stopped one is released first.
   if (audio::valid(music)) audio::freeSound(music);
-  music = audio::loadSound(files::resolve("dataEN/music/" + t), true);
+  music = audio::streamSound(files::resolve("dataEN/music/" + t), true);
   musicchannel = audio::cueSound(music);
   audio::setChannelVolume(musicchannel, static_cast<float>(musiklaut) / 280.0f);
   audio::playChannel(musicchannel);

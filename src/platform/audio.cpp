@@ -20,8 +20,13 @@ namespace pm::audio {
 namespace {
 
 struct SoundData {
-  std::vector<int16_t> frames;  // interleaved stereo at sampleRate
+  std::vector<int16_t> frames;  // interleaved stereo at sampleRate, for a sound decoded whole
   bool loop = false;
+  // A streamed sound: its file, its length, and the stream opened by streamSound, handed to the
+  // first channel that plays it.
+  std::string streamPath;
+  int64_t streamLength = 0;
+  mutable std::unique_ptr<detail::OggStream> spare;
 };
 
 enum class Voice { empty, paused, playing, stopped, finished };
@@ -29,6 +34,7 @@ enum class Voice { empty, paused, playing, stopped, finished };
 struct ChannelData {
   // Shared, so freeing the sound or dropping the channel never cuts a voice short.
   std::shared_ptr<const SoundData> sound;
+  std::shared_ptr<detail::OggStream> stream;  // the channel's own decoder of a streamed sound
   size_t pos = 0;  // next frame
   Voice state = Voice::empty;
   float volume = 1;
@@ -149,6 +155,21 @@ Sound loadSound(const std::string& path, bool loop) {
   return s;
 }
 
+Sound streamSound(const std::string& path, bool loop) {
+  if (nullBackend) return loadSound(path, loop);
+  std::unique_ptr<detail::OggStream> stream = detail::OggStream::open(files::resolve(path));
+  if (!stream) return loadSound(path, loop);
+  auto data = std::make_shared<SoundData>();
+  data->streamPath = files::resolve(path);
+  data->streamLength = stream->length();
+  data->spare = std::move(stream);
+  data->loop = loop;
+  std::lock_guard<std::mutex> guard(lock);
+  Sound s = nextSound++;
+  sounds[s] = std::move(data);
+  return s;
+}
+
 void freeSound(Sound& s) {
   std::lock_guard<std::mutex> guard(lock);
   sounds.erase(s);
@@ -163,7 +184,9 @@ bool valid(Sound s) {
 int soundLength(Sound s) {
   std::lock_guard<std::mutex> guard(lock);
   auto it = sounds.find(s);
-  return it == sounds.end() ? 0 : static_cast<int>(it->second->frames.size() / 2);
+  if (it == sounds.end()) return 0;
+  if (!it->second->streamPath.empty()) return static_cast<int>(it->second->streamLength);
+  return static_cast<int>(it->second->frames.size() / 2);
 }
 
 Channel newChannel() {
@@ -184,6 +207,10 @@ Channel cueSound(Sound s) {
   ch.sound = it->second;
   ch.id = s;
   ch.state = Voice::paused;
+  if (!ch.sound->streamPath.empty()) {
+    ch.stream = ch.sound->spare ? std::move(ch.sound->spare) : detail::OggStream::open(ch.sound->streamPath);
+    if (!ch.stream) ch.state = Voice::finished;  // the file is gone
+  }
   return c;
 }
 
@@ -214,6 +241,7 @@ void stopChannel(Channel c) {
   if (ch && ch->state != Voice::empty) {
     ch->state = Voice::stopped;
     ch->sound.reset();
+    ch->stream.reset();
   }
 }
 
@@ -260,6 +288,48 @@ std::vector<Played> played() {
   return list;
 }
 
+namespace {
+
+// Volume below 0 is silence; pan takes away from the far side only.
+void gains(const ChannelData& ch, int& left, int& right) {
+  float volume = std::clamp(ch.volume, 0.0f, 16.0f);
+  float pan = std::clamp(ch.pan, -1.0f, 1.0f);
+  left = static_cast<int>(volume * (pan > 0 ? 1 - pan : 1) * 4096);
+  right = static_cast<int>(volume * (pan < 0 ? 1 + pan : 1) * 4096);
+}
+
+// Decodes the next frames of a streamed voice (round again when it loops) and adds them in.
+void mixStream(ChannelData& ch, int32_t* acc, int frames) {
+  thread_local std::vector<int16_t> chunk;
+  chunk.resize(static_cast<size_t>(frames) * 2);
+  int got = 0;
+  bool rewound = false;
+  while (got < frames) {
+    const int n = ch.stream->read(chunk.data() + static_cast<size_t>(got) * 2, frames - got);
+    got += n;
+    if (n > 0) rewound = false;
+    if (got == frames) break;
+    if (n == 0 && (!ch.sound->loop || rewound)) break;
+    if (n == 0) {
+      ch.stream->rewind();
+      rewound = true;
+    }
+  }
+  int gainL = 0, gainR = 0;
+  gains(ch, gainL, gainR);
+  for (size_t i = 0; i < static_cast<size_t>(got); ++i) {
+    acc[i * 2] += chunk[i * 2] * gainL / 4096;
+    acc[i * 2 + 1] += chunk[i * 2 + 1] * gainR / 4096;
+  }
+  if (got < frames) {
+    ch.state = Voice::finished;
+    ch.sound.reset();
+    ch.stream.reset();
+  }
+}
+
+}  // namespace
+
 void mix(int16_t* out, int frames) {
   if (frames <= 0) return;
   thread_local std::vector<int32_t> acc;
@@ -268,6 +338,10 @@ void mix(int16_t* out, int frames) {
     std::lock_guard<std::mutex> guard(lock);
     for (auto& [id, ch] : channels) {
       if (ch.state != Voice::playing) continue;
+      if (ch.stream) {
+        mixStream(ch, acc.data(), frames);
+        continue;
+      }
       const std::vector<int16_t>& pcm = ch.sound->frames;
       size_t length = pcm.size() / 2;
       // Volume below 0 is silence; pan takes away from the far side only.

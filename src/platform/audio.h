@@ -1,6 +1,6 @@
 #pragma once
 // Sounds and channels over our own mixer. A sound is decoded whole at load (Ogg Vorbis or
-// RIFF WAVE PCM). A channel plays one sound; the game may drop a channel and its sound plays on.
+// RIFF WAVE PCM); music streams from its Ogg file. A channel plays one sound; the game may drop a channel and its sound plays on.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,6 +25,10 @@ bool deviceOpen();
 
 // 0 when missing or undecodable; on the null backend every path gives a silent sound.
 Sound loadSound(const std::string& path, bool loop);
+// Music: an Ogg Vorbis file is decoded as it plays, a little ahead of what is heard, so a long
+// track costs neither the wait nor the memory of decoding it whole. Each channel reads the file
+// on its own. Other files load as loadSound does.
+Sound streamSound(const std::string& path, bool loop);
 void freeSound(Sound& s);
 bool valid(Sound s);
 // Length in sample frames.

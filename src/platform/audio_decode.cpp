@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -169,6 +170,56 @@ std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels,
   }
   return out;
 }
+
+struct OggStream::File {
+  OggVorbis_File vf;
+};
+
+std::unique_ptr<OggStream> OggStream::open(const std::string& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return nullptr;
+  std::unique_ptr<OggStream> stream(new OggStream);
+  stream->file_ = std::make_unique<File>();
+  ov_callbacks callbacks{fileRead, fileSeek, fileClose, fileTell};
+  if (ov_open_callbacks(f, &stream->file_->vf, nullptr, 0, callbacks) != 0) {
+    std::fclose(f);
+    stream->file_.reset();
+    return nullptr;
+  }
+  vorbis_info* info = ov_info(&stream->file_->vf, -1);
+  stream->channels_ = info ? info->channels : 0;
+  stream->length_ = ov_pcm_total(&stream->file_->vf, -1);
+  const bool streams = info && info->rate == sampleRate && (stream->channels_ == 1 || stream->channels_ == 2) &&
+                       ov_streams(&stream->file_->vf) == 1 && stream->length_ > 0;
+  if (!streams) return nullptr;  // the destructor closes the file
+  return stream;
+}
+
+OggStream::~OggStream() {
+  if (file_) ov_clear(&file_->vf);  // closes the file
+}
+
+int OggStream::read(int16_t* out, int frames) {
+  int done = 0;
+  char buf[8192];
+  while (done < frames) {
+    const int want = std::min(frames - done, static_cast<int>(sizeof buf) / (2 * channels_));
+    int section = 0;
+    const long n = ov_read(&file_->vf, buf, want * 2 * channels_, 0, 2, 1, &section);
+    if (n == OV_HOLE) continue;  // a gap in the stream; keep what follows
+    if (n <= 0) break;
+    const int got = static_cast<int>(n) / (2 * channels_);
+    const int16_t* samples = reinterpret_cast<const int16_t*>(buf);
+    for (int i = 0; i < got; ++i) {
+      out[(done + i) * 2] = samples[i * channels_];
+      out[(done + i) * 2 + 1] = samples[i * channels_ + channels_ - 1];
+    }
+    done += got;
+  }
+  return done;
+}
+
+void OggStream::rewind() { ov_pcm_seek(&file_->vf, 0); }
 
 bool decodeSoundFile(const std::string& path, std::vector<int16_t>& stereo) {
   std::FILE* f = files::openRegular(path);

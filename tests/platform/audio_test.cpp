@@ -282,6 +282,42 @@ TEST_F(AudioTest, OggVorbisDecodes) {
   freeSound(s);
 }
 
+// Music streams from its file: what is heard is the whole-decoded track sample for sample,
+// through its loop, while a file at another rate is still decoded whole (and resampled).
+TEST_F(AudioTest, StreamedMusicSoundsLikeTheWholeTrackThroughItsLoop) {
+  writeOgg(dir + "/track.ogg", sampleRate, 3000);
+  writeOgg(dir + "/half.ogg", 22050, 1500);
+  for (const char* name : {"track.ogg", "half.ogg"}) {
+    SCOPED_TRACE(name);
+    Sound whole = loadSound(dir + "/" + name, true);
+    Sound streamed = streamSound(dir + "/" + name, true);
+    ASSERT_NE(whole, 0);
+    ASSERT_NE(streamed, 0);
+    const int length = soundLength(whole);
+    EXPECT_EQ(soundLength(streamed), length);
+    Channel a = cueSound(whole);
+    playChannel(a);
+    auto expected = run(2 * length + 700);  // across two wraps
+    stopChannel(a);
+    Channel b = cueSound(streamed);
+    playChannel(b);
+    EXPECT_EQ(run(2 * length + 700), expected);
+    EXPECT_TRUE(channelPlaying(b));
+    freeSound(streamed);  // a dropped sound plays on
+    EXPECT_TRUE(channelPlaying(b));
+    stopChannel(b);
+    EXPECT_EQ(run(10), std::vector<int16_t>(20, 0));
+    freeSound(whole);
+  }
+  EXPECT_EQ(streamSound(dir + "/missing.ogg", true), 0);
+  Sound once = streamSound(dir + "/track.ogg", false);
+  Channel c = cueSound(once);
+  playChannel(c);
+  run(soundLength(once) + 10);
+  EXPECT_FALSE(channelPlaying(c));
+  freeSound(once);
+}
+
 TEST_F(AudioTest, NullBackendLoadsEveryNameSilentlyAndRecordsWhatStarts) {
   init(Backend::null);
   Sound a = loadSound(dir + "/none.ogg", false);
