@@ -35,8 +35,6 @@ void resetGfx() {
 PM_REGISTER_RESET(resetGfx);
 
 Image addImage(std::unique_ptr<ImageData> data) {
-  data->mask.resize(data->pixels.size());
-  for (size_t i = 0; i < data->pixels.size(); ++i) data->mask[i] = (data->pixels[i] & 0xff) >= 128;
   images.push_back(std::move(data));
   return static_cast<Image>(images.size());
 }

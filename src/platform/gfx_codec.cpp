@@ -34,22 +34,22 @@ void unpackRgba(uint32_t v, uint8_t* p) {
   p[3] = static_cast<uint8_t>(v);
 }
 
-// Reads the prepared png_image into pixels; frees the image's resources in every case.
+// Reads the prepared png_image into pixels; frees the image's resources in every case. The
+// decoder writes RGBA bytes straight into the pixel words, which are then put in word order.
 bool finishPng(png_image& image, int& w, int& h, std::vector<uint32_t>& pixels) {
   image.format = PNG_FORMAT_RGBA;
   if (!sideOk(image.width, image.height)) {
     png_image_free(&image);
     return false;
   }
-  std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
+  pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) {
     png_image_free(&image);
     return false;
   }
   w = static_cast<int>(image.width);
   h = static_cast<int>(image.height);
-  pixels.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = packRgba(&bytes[i * 4]);
+  for (uint32_t& p : pixels) p = packRgba(reinterpret_cast<const uint8_t*>(&p));
   return true;
 }
 

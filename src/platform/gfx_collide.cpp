@@ -2,7 +2,7 @@
 //   screen = position + rotate(angle) * scale * (pixel - handle)
 // (the same transform the renderer uses: clockwise degrees with y pointing down, negative scale
 // mirrors). Every screen pixel inside both images' bounds is mapped back into each image and
-// tested against its mask (alpha >= 128), sampling at the pixel centre.
+// tested for alpha >= 128, sampling at the pixel centre.
 #include <algorithm>
 #include <cmath>
 
@@ -47,7 +47,8 @@ bool solidAt(const Placed& q, float X, float Y) {
   if (!(u >= 0 && v >= 0)) return false;  // also catches NaN
   int iu = static_cast<int>(u), iv = static_cast<int>(v);
   if (iu >= q.img->w || iv >= q.img->h) return false;
-  return q.img->mask[static_cast<size_t>(iv) * static_cast<size_t>(q.img->w) + static_cast<size_t>(iu)] != 0;
+  const uint32_t pixel = q.img->pixels[static_cast<size_t>(iv) * static_cast<size_t>(q.img->w) + static_cast<size_t>(iu)];
+  return (pixel & 0xff) >= 128;
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ struct Run {
 struct ImageData {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
-  std::vector<uint8_t> mask;  // 1 where alpha >= 128
   float hx = 0, hy = 0;
   SDL_Texture* texture = nullptr;  // made on first draw by the renderer backend
   int textureFilter = -1;          // scale mode last set on the texture

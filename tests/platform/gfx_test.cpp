@@ -173,9 +173,11 @@ TEST_F(GfxTest, PngWithAlphaKeepsItsPixels) {
   ASSERT_TRUE(valid(img));
   EXPECT_EQ(imageWidth(img), 2);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(pixelOf(img, i % 2, i / 2), px[static_cast<size_t>(i)]) << i;
-  // The mask takes alpha 128 and above.
-  auto* d = detail::imageData(img);
-  EXPECT_EQ(d->mask, (std::vector<uint8_t>{1, 0, 1, 0}));
+  // The overlap test takes alpha 128 and above.
+  Image dot = createImage(1, 1, {0xffffffff});
+  const bool solid[4] = {true, false, true, false};
+  for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(imagesCollide(img, {}, dot, {static_cast<float>(i % 2), static_cast<float>(i / 2)}), solid[i]) << i;
 }
 
 TEST_F(GfxTest, FilesWithoutAlphaMakeBlackTransparent) {
