@@ -2,6 +2,7 @@
 // software backends put pixels on a screen through gfx_render.cpp; the null backend only records.
 #include "platform/gfx.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/globals.h"
@@ -34,7 +35,33 @@ void resetGfx() {
 }
 PM_REGISTER_RESET(resetGfx);
 
+// Keeps only the box of pixels that are not fully transparent: nothing outside it can show or
+// overlap, and the memory and the drawing of the empty rest are saved.
+void trimToVisible(ImageData& d) {
+  int x0 = d.w, y0 = d.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < d.h; ++y) {
+    const uint32_t* row = d.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(d.w);
+    for (int x = 0; x < d.w; ++x) {
+      if ((row[x] & 0xff) == 0) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) x0 = y0 = x1 = y1 = 0;  // wholly transparent: one clear pixel stands for it
+  if (x0 == 0 && y0 == 0 && x1 == d.w - 1 && y1 == d.h - 1) return;
+  const int w = x1 - x0 + 1, h = y1 - y0 + 1;
+  std::vector<uint32_t> kept(static_cast<size_t>(w) * static_cast<size_t>(h));
+  for (int y = 0; y < h; ++y)
+    std::copy_n(d.pixels.data() + static_cast<size_t>(y + y0) * static_cast<size_t>(d.w) + x0, w,
+                kept.data() + static_cast<size_t>(y) * static_cast<size_t>(w));
+  d.pixels.swap(kept);
+  d.ox = x0, d.oy = y0, d.w = w, d.h = h;
+}
+
 Image addImage(std::unique_ptr<ImageData> data) {
+  if (data->fullW == 0) {
+    data->fullW = data->w;
+    data->fullH = data->h;
+  }
   images.push_back(std::move(data));
   return static_cast<Image>(images.size());
 }
@@ -146,6 +173,9 @@ Image loadImage(const std::string& path) {
     for (uint32_t& p : data->pixels)
       if ((p & 0xffffff00u) == 0) p = 0;
   }
+  data->fullW = data->w;
+  data->fullH = data->h;
+  trimToVisible(*data);
   return addImage(std::move(data));
 }
 
@@ -170,17 +200,17 @@ bool valid(Image img) { return detail::imageData(img) != nullptr; }
 
 int imageWidth(Image img) {
   ImageData* d = detail::imageData(img);
-  return d ? d->w : 0;
+  return d ? d->fullW : 0;
 }
 
 int imageHeight(Image img) {
   ImageData* d = detail::imageData(img);
-  return d ? d->h : 0;
+  return d ? d->fullH : 0;
 }
 
 void midHandle(Image img) {
   // Whole pixels, so an unscaled image drawn at a whole position stays on the pixel grid.
-  if (ImageData* d = detail::imageData(img)) setHandle(img, static_cast<float>(d->w / 2), static_cast<float>(d->h / 2));
+  if (ImageData* d = detail::imageData(img)) setHandle(img, static_cast<float>(d->fullW / 2), static_cast<float>(d->fullH / 2));
 }
 
 void setHandle(Image img, float hx, float hy) {

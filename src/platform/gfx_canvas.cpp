@@ -217,9 +217,12 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   const double c = std::cos(radians), s = std::sin(radians);
   // Screen = position + rotate(angle) * scale * (pixel - handle); the screen box of the corners.
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
+  // A filtered edge pixel reaches half a pixel beyond the image.
+  const bool smooth = at.rotation != 0 || std::fabs(at.sx) != 1 || std::fabs(at.sy) != 1;
+  const double halo = smooth ? 0.5 : 0;
   for (int corner = 0; corner < 4; ++corner) {
-    const double dx = at.sx * ((corner & 1 ? img.w : 0) - img.hx);
-    const double dy = at.sy * ((corner & 2 ? img.h : 0) - img.hy);
+    const double dx = at.sx * ((corner & 1 ? img.w + halo : -halo) - img.boxHx());
+    const double dy = at.sy * ((corner & 2 ? img.h + halo : -halo) - img.boxHy());
     const double X = at.x + dx * c - dy * s, Y = at.y + dx * s + dy * c;
     minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
   }
@@ -232,47 +235,46 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   // Image coordinates step by (du, dv) from one screen pixel to the next along a row.
   const double ux = c / at.sx, vx = -s / at.sy;   // per screen x
   const double uy = s / at.sx, vy = c / at.sy;    // per screen y
-  const bool smooth = at.rotation != 0 || std::fabs(at.sx) != 1 || std::fabs(at.sy) != 1;
   const Modulation m{r, g, b, a, blend};
   const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && blend == alphablend;
   // Fixed-point steps along a row and the image's far edges (plus half a pixel).
-  const int32_t dux = static_cast<int32_t>(std::lround(ux * 65536.0)), dvx = static_cast<int32_t>(std::lround(vx * 65536.0));
+  const int64_t dux = std::llround(ux * 65536.0), dvx = std::llround(vx * 65536.0);
   const int32_t uEnd = (img.w << 16) + 0x8000, vEnd = (img.h << 16) + 0x8000;
   if (img.w > 16000 || img.h > 16000) return;
-  // The stretch of each row that falls on the image.
+  // The stretch of each row that falls on the image, in screen columns; (u0, v0) is where the
+  // row's column 0 would sample, so a pixel samples the same point however its stretch begins.
   struct Span {
     int first, last;
-    double u0, v0;
+    int64_t u0, v0;
   };
   std::vector<Span> spans(static_cast<size_t>(y1 - y0));
   for (int Y = y0; Y < y1; ++Y) {
-    const double ey = Y + 0.5 - at.y, ex = x0 + 0.5 - at.x;
+    const double ey = Y + 0.5 - at.y, ex = 0.5 - at.x;
+    const double u0 = ex * ux + ey * uy + img.boxHx(), v0 = ex * vx + ey * vy + img.boxHy();
     Span& span = spans[static_cast<size_t>(Y - y0)];
-    span.u0 = ex * ux + ey * uy + img.hx;
-    span.v0 = ex * vx + ey * vy + img.hy;
-    span.first = 0, span.last = x1 - x0;
-    keepInside(span.u0, ux, -0.5, img.w + 0.5, span.first, span.last);
-    keepInside(span.v0, vx, -0.5, img.h + 0.5, span.first, span.last);
-    span.first = std::max(span.first, 0);
+    span.u0 = std::llround(u0 * 65536.0);
+    span.v0 = std::llround(v0 * 65536.0);
+    span.first = x0, span.last = x1;
+    keepInside(u0, ux, -0.5, img.w + 0.5, span.first, span.last);
+    keepInside(v0, vx, -0.5, img.h + 0.5, span.first, span.last);
   }
   // Column strips keep the image pixels one strip reads within the cache whatever the angle.
   constexpr int strip = 64;
-  for (int sx = 0; sx < x1 - x0; sx += strip) {
+  for (int sx = x0; sx < x1; sx += strip) {
     for (int Y = y0; Y < y1; ++Y) {
       const Span& span = spans[static_cast<size_t>(Y - y0)];
       const int first = std::max(span.first, sx), last = std::min(span.last, sx + strip);
       if (first >= last) continue;
-      int32_t u = static_cast<int32_t>(std::lround((span.u0 + ux * first) * 65536.0));
-      int32_t v = static_cast<int32_t>(std::lround((span.v0 + vx * first) * 65536.0));
+      int64_t u = span.u0 + dux * first, v = span.v0 + dvx * first;
       uint32_t* dst = target.pixels + static_cast<size_t>(Y) * static_cast<size_t>(target.pitch);
-      for (int X = x0 + first; X < x0 + last; ++X, u += dux, v += dvx) {
+      for (int X = first; X < last; ++X, u += dux, v += dvx) {
         uint32_t p;
         if (smooth) {
           if (u <= -0x8000 || v <= -0x8000 || u >= uEnd || v >= vEnd) continue;
-          p = bilinear(img, u, v);
+          p = bilinear(img, static_cast<int32_t>(u), static_cast<int32_t>(v));
         } else {
           if (u < 0 || v < 0 || u >= uEnd - 0x8000 || v >= vEnd - 0x8000) continue;
-          p = texel(img, u >> 16, v >> 16);
+          p = texel(img, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
         }
         if (blend == solidblend) {
           dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);

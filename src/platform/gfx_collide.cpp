@@ -19,7 +19,7 @@ struct Placed {
 };
 
 Placed place(const detail::ImageData& img, const Placement& p) {
-  Placed q{&img, p.x, p.y, p.sx, p.sy, img.hx, img.hy, 0, 0, 0, 0, 0, 0};
+  Placed q{&img, p.x, p.y, p.sx, p.sy, img.boxHx(), img.boxHy(), 0, 0, 0, 0, 0, 0};
   double radians = static_cast<double>(p.rotation) * 3.14159265358979323846 / 180.0;
   q.c = static_cast<float>(std::cos(radians));
   q.s = static_cast<float>(std::sin(radians));

@@ -18,10 +18,14 @@ struct Run {
   bool opaque = false;
 };
 
-// Pixels are 0xRRGGBBAA words, straight alpha, rows top to bottom.
+// Pixels are 0xRRGGBBAA words, straight alpha, rows top to bottom. A loaded picture keeps only
+// the box of its pixels that are not fully transparent: w x h pixels whose top-left is (ox, oy)
+// in the whole picture of fullW x fullH. The handle (hx, hy) counts in the whole picture.
 struct ImageData {
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
+  int ox = 0, oy = 0;
+  int fullW = 0, fullH = 0;
   float hx = 0, hy = 0;
   SDL_Texture* texture = nullptr;  // made on first draw by the renderer backend
   int textureFilter = -1;          // scale mode last set on the texture
@@ -29,6 +33,9 @@ struct ImageData {
   std::vector<Run> runs;
   std::vector<uint32_t> rowRuns;
   bool runsBuilt = false;
+  // The handle measured from the kept box.
+  float boxHx() const { return hx - static_cast<float>(ox); }
+  float boxHy() const { return hy - static_cast<float>(oy); }
 };
 
 struct DrawState {

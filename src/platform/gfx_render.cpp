@@ -173,6 +173,8 @@ bool canvasPlace(const ImageData& img, float x, float y, const SDL_Rect& clip, i
     left = static_cast<int>(fx);
     top = static_cast<int>(fy);
   }
+  left += img.ox;  // where the kept box lies in the picture
+  top += img.oy;
   return true;
 }
 
@@ -200,8 +202,8 @@ void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_
 // False when the edges do not fall on whole pixels (the caller then clips the usual way).
 bool copyVisiblePart(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip,
                      SDL_RendererFlip flip) {
-  float left = s.sx > 0 ? x - img.hx : x - (static_cast<float>(img.w) - img.hx);
-  float top = s.sy > 0 ? y - img.hy : y - (static_cast<float>(img.h) - img.hy);
+  float left = s.sx > 0 ? x - img.boxHx() : x - (static_cast<float>(img.w) - img.boxHx());
+  float top = s.sy > 0 ? y - img.boxHy() : y - (static_cast<float>(img.h) - img.boxHy());
   if (!nearWhole(left) || !nearWhole(top)) return false;
   int l = static_cast<int>(std::round(left)), t = static_cast<int>(std::round(top));
   int x0 = std::max(l, clip.x), y0 = std::max(t, clip.y);
@@ -356,8 +358,8 @@ void draw(ImageData& img, const DrawState& s, float x, float y) {
     return;
 
   // The handle of a mirrored image counts from the far edge of the flipped picture.
-  float hx = s.sx > 0 ? img.hx : static_cast<float>(img.w) - img.hx;
-  float hy = s.sy > 0 ? img.hy : static_cast<float>(img.h) - img.hy;
+  float hx = s.sx > 0 ? img.boxHx() : static_cast<float>(img.w) - img.boxHx();
+  float hy = s.sy > 0 ? img.boxHy() : static_cast<float>(img.h) - img.boxHy();
   SDL_FRect dst{x - hx * asx, y - hy * asy, static_cast<float>(img.w) * asx,
                 static_cast<float>(img.h) * asy};
   useClip(clip);

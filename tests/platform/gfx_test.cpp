@@ -84,8 +84,12 @@ void writeJpeg(const std::string& path, int w, int h, const std::vector<uint32_t
   std::fclose(f);
 }
 
+// The picture's pixel at (x, y); outside the box a loaded picture keeps, it is transparent.
 uint32_t pixelOf(Image img, int x, int y) {
-  auto* d = detail::imageData(img);
+  const detail::ImageData* d = detail::imageData(img);
+  x -= d->ox;
+  y -= d->oy;
+  if (x < 0 || y < 0 || x >= d->w || y >= d->h) return 0;
   return d->pixels[static_cast<size_t>(y * d->w + x)];
 }
 

@@ -1,6 +1,7 @@
 // The software backend: what the drawing state does to real pixels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -178,4 +179,58 @@ TEST_F(RenderTest, ReopenKeepsImagesAndNullBackendReadsNothing) {
   EXPECT_EQ(readPixel(1, 1), 0u);
   EXPECT_FALSE(saveScreenshot(pmtest::outputDir() + "/none.png"));
   EXPECT_TRUE(valid(white));
+}
+
+// A loaded picture keeps only the box of its visible pixels. Drawn in every way the game draws
+// (plain, clipped, tinted, mirrored, scaled, rotated) and tested for overlap, it must behave
+// exactly like the whole picture made from the same pixels.
+TEST_F(RenderTest, TrimmedPictureDrawsAndOverlapsLikeTheWholeOne) {
+  const int w = 40, h = 30;
+  std::vector<uint32_t> px(static_cast<size_t>(w * h), 0);
+  for (int y = 18; y < 24; ++y)
+    for (int x = 25; x < 33; ++x) px[static_cast<size_t>(y * w + x)] = x == 25 ? 0xff000080u : 0x20c0f0ffu;
+  const std::string path = pmtest::makeTempDir("trim") + "/sprite.png";
+  ASSERT_TRUE(detail::writePng(path, w, h, px));
+  Image loaded = loadImage(path);
+  Image whole = createImage(w, h, px);
+  ASSERT_LT(detail::imageData(loaded)->pixels.size(), px.size()) << "the empty rest is not kept";
+  EXPECT_EQ(imageWidth(loaded), w);
+  EXPECT_EQ(imageHeight(loaded), h);
+  midHandle(loaded);
+  midHandle(whole);
+  EXPECT_EQ(handleX(loaded), handleX(whole));
+
+  const struct {
+    const char* what;
+    float sx, sy, rotation;
+    Rect clip;
+    float tint;
+  } cases[] = {{"plain", 1, 1, 0, {}, 255},       {"clipped", 1, 1, 0, {108, 90, 4, 20}, 255},
+               {"tinted", 1, 1, 0, {}, 90},        {"mirrored", -1, 1, 0, {}, 255},
+               {"scaled", 2.5f, 1.5f, 0, {}, 255}, {"rotated", 1, 1, 33, {}, 255},
+               {"flipped and turned", -1.5f, -0.5f, 200, {}, 255}};
+  for (const auto& c : cases) {
+    std::vector<uint32_t> shots[2];
+    int n = 0;
+    for (Image img : {loaded, whole}) {
+      cls();
+      setScale(c.sx, c.sy);
+      setRotation(c.rotation);
+      setClip(c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+      setColor(c.tint, 255, c.tint);
+      drawImage(img, 100.5f, 90);
+      resetState();
+      ASSERT_TRUE(detail::render::readScreen(shots[n++]));
+    }
+    EXPECT_TRUE(shots[0] == shots[1]) << c.what;
+    EXPECT_GT(std::count_if(shots[0].begin(), shots[0].end(), [](uint32_t p) { return p != blackPixel; }), 0)
+        << c.what << ": nothing drawn";
+    Image dot = createImage(1, 1, {0xffffffff});
+    for (int y = 60; y < 130; y += 3)
+      for (int x = 60; x < 160; x += 3) {
+        const Placement at{100.5f, 90, c.sx, c.sy, c.rotation}, pointer{static_cast<float>(x), static_cast<float>(y)};
+        ASSERT_EQ(imagesCollide(loaded, at, dot, pointer), imagesCollide(whole, at, dot, pointer))
+            << c.what << " at " << x << "," << y;
+      }
+  }
 }
