@@ -15,6 +15,13 @@
 #include <cstdlib>
 #include <string>
 
+#ifdef __unix__
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 #include "platform/gfx_internal.h"
 
 namespace pm::gfx::detail::render {
@@ -91,7 +98,7 @@ std::string lowerCase(std::string text) {
 }
 
 // The OpenGL driver's name, asked of a hidden probe window; "" when there is no OpenGL.
-std::string glRendererName() {
+std::string probeGlRenderer() {
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!probe) return "";
   std::string name;
@@ -105,6 +112,49 @@ std::string glRendererName() {
   SDL_DestroyWindow(probe);
   return name;
 }
+
+#ifdef __unix__
+// Starting an OpenGL driver just to read its name costs tens of megabytes that are never given
+// back (a software rasteriser sets up its threads and code generator). A short-lived child
+// process asks instead, before this process starts its own video; it answers through a pipe.
+std::string glRendererName() {
+  // With video already started here (by whoever embeds us) a child would share our display
+  // connection: ask in this process then.
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return probeGlRenderer();
+  int fds[2];
+  if (::pipe(fds) != 0) return "";
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    return "";
+  }
+  if (child == 0) {
+    ::close(fds[0]);
+    std::string name;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = probeGlRenderer();
+    const ssize_t written = ::write(fds[1], name.data(), name.size());
+    (void)written;
+    _exit(0);  // nothing of the parent's is cleaned up or flushed here
+  }
+  ::close(fds[1]);
+  std::string name;
+  char buf[256];
+  pollfd wait{fds[0], POLLIN, 0};
+  // A driver that hangs must not hang the game: after a few seconds it counts as no answer.
+  while (::poll(&wait, 1, 5000) > 0) {
+    const ssize_t n = ::read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    name.append(buf, static_cast<size_t>(n));
+  }
+  ::close(fds[0]);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  return name;
+}
+#else
+std::string glRendererName() { return probeGlRenderer(); }
+#endif
 
 // Whether the window should be drawn on the CPU by our canvas: when OpenGL is missing or is a
 // software rasteriser, which fills every pixel on the CPU far more slowly. PELLOMIRA_RENDERER
@@ -223,6 +273,7 @@ bool copyVisiblePart(ImageData& img, const DrawState& s, float x, float y, const
 }
 
 bool openWindow(bool fullscreen, const std::string& caption) {
+  if (!win) canvasMode = cpuDrawnWindow();  // asked before our own video starts
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     weStartedVideo = true;
@@ -237,7 +288,6 @@ bool openWindow(bool fullscreen, const std::string& caption) {
     }
     return !canvasMode || attachWindowSurface();
   }
-  canvasMode = cpuDrawnWindow();
   win = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          screenWidth, screenHeight, mode);
   if (!win) return false;
