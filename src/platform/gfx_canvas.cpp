@@ -128,13 +128,19 @@ void blit(ImageData& img, const Target& target, int left, int top, const Rect& c
   if (blend != solidblend && a == 0) return;
 
   if (blend == solidblend) {
+    const uint32_t key = (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | 1;
+    if (m.tinted() && img.tintKey != key) {
+      img.tinted.resize(img.pixels.size());
+      for (size_t i = 0; i < img.pixels.size(); ++i) img.tinted[i] = blendModulated(img.pixels[i], 0, m);
+      img.tintKey = key;
+    }
     for (int y = cy0; y < cy1; ++y) {
-      const uint32_t* src = img.pixels.data() + static_cast<size_t>(y - top) * static_cast<size_t>(img.w) + (cx0 - left);
+      const size_t at = static_cast<size_t>(y - top) * static_cast<size_t>(img.w) + static_cast<size_t>(cx0 - left);
       uint32_t* dst = target.pixels + static_cast<size_t>(y) * static_cast<size_t>(target.pitch) + cx0;
       if (m.tinted())
-        modulatedRow(src, dst, cx1 - cx0, m);
+        std::copy_n(img.tinted.data() + at, cx1 - cx0, dst);
       else
-        copyRow(src, dst, cx1 - cx0);
+        copyRow(img.pixels.data() + at, dst, cx1 - cx0);
     }
     return;
   }

@@ -33,6 +33,10 @@ struct ImageData {
   std::vector<Run> runs;
   std::vector<uint32_t> rowRuns;
   bool runsBuilt = false;
+  // The image in screen pixels under the tint it was last drawn solid with: a tinted backdrop
+  // stays the same from frame to frame, so it is worked out once and then copied.
+  std::vector<uint32_t> tinted;
+  uint32_t tintKey = 0;
   // The handle measured from the kept box.
   float boxHx() const { return hx - static_cast<float>(ox); }
   float boxHy() const { return hy - static_cast<float>(oy); }
