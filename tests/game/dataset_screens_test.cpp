@@ -14,6 +14,7 @@
 #include "core/fader.h"
 #include "core/fonter.h"
 #include "core/inputter.h"
+#include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"
@@ -45,6 +46,9 @@ class DatasetScreens : public ::testing::Test {
   void SetUp() override {
     if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
     resetglobals();
+    // The lose panel and the dialogs save the player and the settings: into a folder of ours,
+    // not the data folder that is the current directory here.
+    userpath = pmtest::makeTempDir("datasetscreens") + "/";
     in = std::make_unique<pmtest::InFolder>(pmtest::dataRoot());
     gfx::init(gfx::Backend::software);
     ASSERT_TRUE(gfx::openDisplay(false));
