@@ -140,8 +140,10 @@ Design classicDesign(double chapter, double within, int& cursor, int pick, unsig
 // The hardest boards the figures and patterns give (nine colours in checks) keep a good player
 // above 80 % of the clock, and the small boards of the first chapters below 98 %: the chapters'
 // means step down from 96 % to 85.5 % and each chapter spreads a little wider than the one before.
+// The first chapter's widest boards fall to a few shots and are left out, so its margins top out
+// near 96 %: the second chapter sits half a point lower to stay below it.
 double adventureTarget(int chapter, int step) {
-  const double mean = 96 - 0.95 * chapter, spread = 3 + 0.3 * chapter;
+  const double mean = 96 - 0.95 * chapter - (chapter == 1 ? 0.5 : 0), spread = 3 + 0.3 * chapter;
   return mean + spread / 2 - spread * step / 9.0;
 }
 
@@ -249,8 +251,14 @@ int fastestClock(const Group& g) {
   return d;
 }
 
+// Too little to play: a classic board over within a few shots or of only a few colour groups
+// (the widest margins of the first levels would otherwise go to a band that falls to one shot).
+bool tooSlight(const Made& m, const Group& g) {
+  return g.kind != Kind::puzzle && (m.play.shots < kMinClassicShots || colourGroups(m.grid) < kMinClassicGroups);
+}
+
 bool passes(const Made& m, const Group& g) {
-  return m.play.won && m.play.lowestUnits >= g.minUnits && m.play.shots <= g.maxShots;
+  return m.play.won && m.play.lowestUnits >= g.minUnits && m.play.shots <= g.maxShots && !tooSlight(m, g);
 }
 
 // The design as laid out, made easier until the greedy player wins it in at most maxShots with
@@ -323,7 +331,8 @@ std::vector<Made> fitSlot(const Design& d, const Group& g, double target) {
     if (steps[j].colours == d.colours && patternRank(steps[j].pattern) == patternRank(d.pattern)) i = j;
   std::vector<Made> tried;
   // Walk toward the target, a rung at a time; a rung that breaks the rules or that the player
-  // cannot win in time is stepped over (easier when nothing was won yet).
+  // cannot win in time is stepped over (easier when nothing was won yet), one too slight to
+  // play is stepped over toward harder rungs.
   for (int dir = 0, n = 0; n < 14 && i >= 0 && i < static_cast<int>(steps.size()); ++n) {
     Made m;
     m.grid = layout(steps[i]);
@@ -335,6 +344,10 @@ std::vector<Made> fitSlot(const Design& d, const Group& g, double target) {
         if (std::abs(m.fill() - target) <= 1.0) break;
         step = m.fill() > target ? 1 : -1;
         if (dir != 0 && step != dir) break;  // stepped over the target
+      } else if (m.play.won && tooSlight(m, g)) {
+        // Wider than any margin a level may have: only harder rungs can do.
+        if (dir < 0 && !tried.empty()) break;
+        step = 1;
       }
     }
     dir = step;

@@ -382,4 +382,29 @@ PlayResult playLevel(const Grid& g, bool puzzle, int d) {
   return res;
 }
 
+int colourGroups(const Grid& g) {
+  bool seen[kRows][kCols] = {};
+  int groups = 0;
+  for (int r = 1; r < kRows; ++r)
+    for (int k = 1; k <= 19; ++k) {
+      const int c = g.get(r, k);
+      if (c < 0 || c > 8 || seen[r][k]) continue;
+      ++groups;
+      std::vector<Cell> todo{{r, k}};
+      seen[r][k] = true;
+      while (!todo.empty()) {
+        Cell at = todo.back();
+        todo.pop_back();
+        for (int dr : {-1, 1})
+          for (int dk : {-1, 1}) {
+            const int r2 = at.row + dr, k2 = at.k + dk;
+            if (r2 < 1 || g.get(r2, k2) != c || seen[r2][k2]) continue;
+            seen[r2][k2] = true;
+            todo.push_back({r2, k2});
+          }
+      }
+    }
+  return groups;
+}
+
 }  // namespace dg

@@ -23,4 +23,13 @@ struct PlayResult {
 // classic series 9, 8, 7, 7, 7; puzzles 20).
 PlayResult playLevel(const Grid& g, bool puzzle, int d);
 
+// Groups of touching stones of one colour on a board (touching: diagonal neighbours, as groups
+// break in play).
+int colourGroups(const Grid& g);
+
+// A classic board whose top band holds all the rest falls to its first shot. Every classic level
+// asks the quick player for at least this many shots and shows at least this many groups.
+constexpr int kMinClassicShots = 6;
+constexpr int kMinClassicGroups = 4;
+
 }  // namespace dg

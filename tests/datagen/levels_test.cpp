@@ -1,6 +1,6 @@
 // The adventure's difficulty curve as the level generator's quick player sees it: every level won
-// with time to spare, each chapter from its widest clock margin to its narrowest, and every
-// chapter harder on the whole than the one before.
+// with time to spare, each chapter from its widest clock margin to its narrowest, every chapter
+// harder on the whole than the one before, and no classic level over within a few shots.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -43,11 +43,14 @@ class LevelCurve : public ::testing::Test {
   }
   // The margin (lowest clock fill, %) of a level, played with the clock of its group's fastest
   // level, as the generator plays it.
-  static double margin(const std::string& relative, bool puzzle, int d) {
+  static dg::PlayResult play(const std::string& relative, bool puzzle, int d) {
     dg::PlayResult r = dg::playLevel(readLevel(folder_->path() + "/" + relative), puzzle, d);
     EXPECT_TRUE(r.won) << relative;
     EXPECT_GE(r.lowestUnits, 60) << relative;
-    return r.lowestUnits * 100.0 / 266.0;
+    return r;
+  }
+  static double margin(const std::string& relative, bool puzzle, int d) {
+    return play(relative, puzzle, d).lowestUnits * 100.0 / 266.0;
   }
   static pmtest::OwnedTempDir* folder_;
 };
@@ -82,6 +85,30 @@ TEST_F(LevelCurve, EveryClassicSeriesNarrowsItsMargin) {
       previous = m;
     }
   }
+}
+
+// A board whose top band holds all the rest falls to one shot: every classic level, the first of
+// each chapter and series above all, must still ask for a handful of shots and show a few groups.
+TEST_F(LevelCurve, EveryClassicLevelNeedsAHandfulOfShots) {
+  struct Series {
+    const char* format;
+    int first, last, d;
+  };
+  const Series table[] = {
+      {"dataEN/levelz/adventureclassic/lvla%03d.lvl", 1, 24, 8},
+      {"dataEN/levelz/adventureclassic/lvla%03d.lvl", 25, 120, 7},
+      {"dataEN/levelz/singleclassic/lvls%d.lvl", 11, 15, 7},
+      {"dataEN/levelz/singleclassic/lvls%d.lvl", 21, 25, 7},
+      {"dataEN/levelz/singleclassic/lvls%d.lvl", 31, 35, 7},
+      {"dataEN/levelz/singleclassic/lvls%d.lvl", 41, 45, 7},
+  };
+  for (const Series& s : table)
+    for (int n = s.first; n <= s.last; ++n) {
+      char path[64];
+      std::snprintf(path, sizeof path, s.format, n);
+      EXPECT_GE(play(path, false, s.d).shots, dg::kMinClassicShots) << path;
+      EXPECT_GE(dg::colourGroups(readLevel(folder_->path() + "/" + path)), dg::kMinClassicGroups) << path;
+    }
 }
 
 }  // namespace
