@@ -184,8 +184,19 @@ inline uint32_t lerp(uint32_t p, uint32_t q, uint32_t w) {
   return rb | ga;
 }
 
+// The sampled area of a picture: texels outside [uLo, uHi) x [vLo, vHi) repeat the edge (a
+// stretched picture keeps its edges, so pieces laid edge to edge show no seam); outside that
+// area, and outside the kept box, the picture is transparent.
+struct Edges {
+  int uLo, uHi, vLo, vHi;
+};
+
+inline uint32_t edgeTexel(const ImageData& img, int u, int v, const Edges& e) {
+  return texel(img, std::clamp(u, e.uLo, e.uHi - 1), std::clamp(v, e.vLo, e.vHi - 1));
+}
+
 // (u, v) in 16.16 fixed point.
-inline uint32_t bilinear(const ImageData& img, int32_t u, int32_t v) {
+inline uint32_t bilinear(const ImageData& img, int32_t u, int32_t v, const Edges& e) {
   const int32_t fu = u - 0x8000, fv = v - 0x8000;
   const int u0 = fu >> 16, v0 = fv >> 16;
   const uint32_t wu = static_cast<uint32_t>(fu >> 8) & 0xffu, wv = static_cast<uint32_t>(fv >> 8) & 0xffu;
@@ -194,8 +205,8 @@ inline uint32_t bilinear(const ImageData& img, int32_t u, int32_t v) {
     const uint32_t* row = img.pixels.data() + static_cast<size_t>(v0) * static_cast<size_t>(img.w) + static_cast<size_t>(u0);
     p00 = row[0], p10 = row[1], p01 = row[img.w], p11 = row[img.w + 1];
   } else {
-    p00 = texel(img, u0, v0), p10 = texel(img, u0 + 1, v0);
-    p01 = texel(img, u0, v0 + 1), p11 = texel(img, u0 + 1, v0 + 1);
+    p00 = edgeTexel(img, u0, v0, e), p10 = edgeTexel(img, u0 + 1, v0, e);
+    p01 = edgeTexel(img, u0, v0 + 1, e), p11 = edgeTexel(img, u0 + 1, v0 + 1, e);
   }
   if ((p00 | p10 | p01 | p11) == 0) return 0;
   return lerp(lerp(p00, p10, wu), lerp(p01, p11, wu), wv);
@@ -223,12 +234,18 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   const double c = std::cos(radians), s = std::sin(radians);
   // Screen = position + rotate(angle) * scale * (pixel - handle); the screen box of the corners.
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-  // A filtered edge pixel reaches half a pixel beyond the image.
+  // A filtered edge pixel reaches half a pixel beyond the image, unless the picture is only
+  // stretched: then its edges are kept and it ends at the edge of the whole picture.
   const bool smooth = at.rotation != 0 || std::fabs(at.sx) != 1 || std::fabs(at.sy) != 1;
+  const bool stretched = smooth && at.rotation == 0;
   const double halo = smooth ? 0.5 : 0;
+  const Edges edges = stretched ? Edges{-img.ox, img.fullW - img.ox, -img.oy, img.fullH - img.oy}
+                                : Edges{-1, img.w + 1, -1, img.h + 1};
+  const double uLo = std::max(-halo, static_cast<double>(edges.uLo)), uHi = std::min(img.w + halo, static_cast<double>(edges.uHi));
+  const double vLo = std::max(-halo, static_cast<double>(edges.vLo)), vHi = std::min(img.h + halo, static_cast<double>(edges.vHi));
   for (int corner = 0; corner < 4; ++corner) {
-    const double dx = at.sx * ((corner & 1 ? img.w + halo : -halo) - img.boxHx());
-    const double dy = at.sy * ((corner & 2 ? img.h + halo : -halo) - img.boxHy());
+    const double dx = at.sx * ((corner & 1 ? uHi : uLo) - img.boxHx());
+    const double dy = at.sy * ((corner & 2 ? vHi : vLo) - img.boxHy());
     const double X = at.x + dx * c - dy * s, Y = at.y + dx * s + dy * c;
     minX = std::min(minX, X), maxX = std::max(maxX, X), minY = std::min(minY, Y), maxY = std::max(maxY, Y);
   }
@@ -245,8 +262,9 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && blend == alphablend;
   // Fixed-point steps along a row and the image's far edges (plus half a pixel).
   const int64_t dux = std::llround(ux * 65536.0), dvx = std::llround(vx * 65536.0);
-  const int32_t uEnd = (img.w << 16) + 0x8000, vEnd = (img.h << 16) + 0x8000;
-  if (img.w > 16000 || img.h > 16000) return;
+  if (img.fullW > 16000 || img.fullH > 16000) return;
+  const int64_t uFirst = std::llround(uLo * 65536.0), uEnd = std::llround(uHi * 65536.0);
+  const int64_t vFirst = std::llround(vLo * 65536.0), vEnd = std::llround(vHi * 65536.0);
   // The stretch of each row that falls on the image, in screen columns; (u0, v0) is where the
   // row's column 0 would sample, so a pixel samples the same point however its stretch begins.
   struct Span {
@@ -261,8 +279,8 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
     span.u0 = std::llround(u0 * 65536.0);
     span.v0 = std::llround(v0 * 65536.0);
     span.first = x0, span.last = x1;
-    keepInside(u0, ux, -0.5, img.w + 0.5, span.first, span.last);
-    keepInside(v0, vx, -0.5, img.h + 0.5, span.first, span.last);
+    keepInside(u0, ux, uLo, uHi, span.first, span.last);
+    keepInside(v0, vx, vLo, vHi, span.first, span.last);
   }
   // Column strips keep the image pixels one strip reads within the cache whatever the angle.
   constexpr int strip = 64;
@@ -276,10 +294,10 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
       for (int X = first; X < last; ++X, u += dux, v += dvx) {
         uint32_t p;
         if (smooth) {
-          if (u <= -0x8000 || v <= -0x8000 || u >= uEnd || v >= vEnd) continue;
-          p = bilinear(img, static_cast<int32_t>(u), static_cast<int32_t>(v));
+          if (u <= uFirst || v <= vFirst || u >= uEnd || v >= vEnd) continue;
+          p = bilinear(img, static_cast<int32_t>(u), static_cast<int32_t>(v), edges);
         } else {
-          if (u < 0 || v < 0 || u >= uEnd - 0x8000 || v >= vEnd - 0x8000) continue;
+          if (u < 0 || v < 0 || u >= int64_t{img.w} << 16 || v >= int64_t{img.h} << 16) continue;
           p = texel(img, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
         }
         if (blend == solidblend) {

@@ -234,3 +234,20 @@ TEST_F(RenderTest, TrimmedPictureDrawsAndOverlapsLikeTheWholeOne) {
       }
   }
 }
+
+// Pieces of a picture stretched and laid edge to edge (the chapter picture's tiles) show no
+// seam: a stretched picture keeps its edges instead of fading them into what lies below.
+TEST_F(RenderTest, StretchedPiecesLaidEdgeToEdgeShowNoSeam) {
+  const uint32_t colour = 0x4080c0ffu;
+  Image piece = solid(10, 10, colour);
+  for (float scale : {1.5f, 0.8f, 2.0f}) {
+    cls();
+    setScale(scale, scale);
+    drawImage(piece, 100, 100);
+    drawImage(piece, 100 + 10 * scale, 100);
+    resetState();
+    const int seam = static_cast<int>(100 + 10 * scale);
+    for (int x = seam - 2; x <= seam + 1; ++x)
+      EXPECT_EQ(readPixel(x, 104), colour) << "scale " << scale << ", column " << x;
+  }
+}
