@@ -2,6 +2,7 @@
 // Shared between the drawing-state code (gfx.cpp), the image codecs, the overlap test and the
 // SDL renderer backend. Not for the game.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct ImageData {
   SDL_Texture* texture = nullptr;  // made on first draw by the renderer backend
   int textureFilter = -1;          // scale mode last set on the texture
   // The runs of each row (rowRuns[y] .. rowRuns[y + 1]), made on the first draw into a canvas.
+  // Half-size copies for drawing far smaller than the picture (made on the first such draw).
+  std::unique_ptr<ImageData> half;
   std::vector<Run> runs;
   std::vector<uint32_t> rowRuns;
   bool runsBuilt = false;
