@@ -186,8 +186,8 @@ inline uint32_t lerp(uint32_t p, uint32_t q, uint32_t w) {
 }
 
 // The sampled area of a picture: texels outside [uLo, uHi) x [vLo, vHi) repeat the edge (a
-// stretched picture keeps its edges, so pieces laid edge to edge show no seam); outside that
-// area, and outside the kept box, the picture is transparent.
+// filtered picture keeps its edges, so pieces laid edge to edge show no seam); outside the kept
+// box the picture is transparent.
 struct Edges {
   int uLo, uHi, vLo, vHi;
 };
@@ -272,13 +272,11 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   const double c = std::cos(radians), s = std::sin(radians);
   // Screen = position + rotate(angle) * scale * (pixel - handle); the screen box of the corners.
   double minX = 1e30, minY = 1e30, maxX = -1e30, maxY = -1e30;
-  // A filtered edge pixel reaches half a pixel beyond the image, unless the picture is only
-  // stretched: then its edges are kept and it ends at the edge of the whole picture.
+  // A filtered picture keeps its edges (pieces laid edge to edge show no seam) and ends at the
+  // edge of the whole picture; the kept box's edge pixels reach half a pixel beyond the box.
   const bool smooth = at.rotation != 0 || std::fabs(at.sx) != 1 || std::fabs(at.sy) != 1;
-  const bool stretched = smooth && at.rotation == 0;
   const double halo = smooth ? 0.5 : 0;
-  const Edges edges = stretched ? Edges{-img.ox, img.fullW - img.ox, -img.oy, img.fullH - img.oy}
-                                : Edges{-1, img.w + 1, -1, img.h + 1};
+  const Edges edges{-img.ox, img.fullW - img.ox, -img.oy, img.fullH - img.oy};
   const double uLo = std::max(-halo, static_cast<double>(edges.uLo)), uHi = std::min(img.w + halo, static_cast<double>(edges.uHi));
   const double vLo = std::max(-halo, static_cast<double>(edges.vLo)), vHi = std::min(img.h + halo, static_cast<double>(edges.vHi));
   for (int corner = 0; corner < 4; ++corner) {

@@ -235,14 +235,16 @@ TEST_F(RenderTest, TrimmedPictureDrawsAndOverlapsLikeTheWholeOne) {
   }
 }
 
-// Pieces of a picture stretched and laid edge to edge (the chapter picture's tiles) show no
-// seam: a stretched picture keeps its edges instead of fading them into what lies below.
-TEST_F(RenderTest, StretchedPiecesLaidEdgeToEdgeShowNoSeam) {
+// Pieces of a picture stretched or turned a hair and laid edge to edge (the chapter picture's
+// tiles) show no seam: a filtered picture keeps its edges instead of fading them into what lies
+// below.
+TEST_F(RenderTest, FilteredPiecesLaidEdgeToEdgeShowNoSeam) {
   const uint32_t colour = 0x4080c0ffu;
   Image piece = solid(10, 10, colour);
-  for (float scale : {1.5f, 0.8f, 2.0f}) {
+  for (float scale : {1.5f, 0.8f, 2.0f, 1.0f}) {
     cls();
     setScale(scale, scale);
+    setRotation(scale == 1.0f ? 0.01f : 0);
     drawImage(piece, 100, 100);
     drawImage(piece, 100 + 10 * scale, 100);
     resetState();
