@@ -1,6 +1,7 @@
 #include "frontend/storyintro.h"
 
 #include <string>
+#include <vector>
 
 #include "core/butt.h"
 #include "core/constants.h"
@@ -17,6 +18,7 @@
 #include "gameplay/game.h"
 #include "gameplay/meldungen.h"
 #include "gameplay/pickups.h"
+#include "platform/gfx.h"
 #include "platform/globals.h"
 #include "platform/random.h"
 #include "platform/timer.h"
@@ -53,6 +55,19 @@ Arr<gfx::Image, 11>* quarters[4] = {&ddstorybackdrop1, &ddstorybackdrop2, &ddsto
 gfx::Image* textpanel(int p) {
   gfx::Image* panels[introparts + 1] = {nullptr, &ddsttext1, &ddsttext2, &ddsttext3, &ddsttext4, &ddsttext5};
   return panels[p];
+}
+
+// Every picture the intro's entry loads, decoded together before the loads below take them.
+void prefetchintro() {
+  std::vector<std::string> files;
+  for (int j = 1; j <= storypictures; j++)
+    for (int t = 1; t <= shatterpieces; t++)
+      files.push_back(datapath("dataEN/BG/bg" + std::to_string(introchapter(j)) + "/tile" + std::to_string(t) + ".png"));
+  for (const char* name : {"b5", "b6"})
+    for (int k = 1; k <= 4; k++) files.push_back(datapath("dataEN/BG/drops/" + std::to_string(k) + "/" + name + ".png"));
+  for (int p = 1; p <= introparts; p++)
+    files.push_back(datapath("dataEN/story/introstorypart" + std::to_string(p) + ".png"));
+  gfx::prefetchImages(files);
 }
 
 void loadbackdrops() {
@@ -102,6 +117,7 @@ int inststoryintro() {
   playmusic("introstory.ogg");
   ingameshow = 0;
   ingame = 0;
+  prefetchintro();
   for (int j = 1; j <= storypictures; j++) enterstorypicture(j, introchapter(j));
   loadbackdrops();
   for (int p = 1; p <= introparts; p++)

@@ -3,7 +3,10 @@
 #include "platform/gfx.h"
 
 #include <algorithm>
+#include <atomic>
+#include <map>
 #include <memory>
+#include <thread>
 
 #include "platform/globals.h"
 #include "platform/files.h"
@@ -25,6 +28,8 @@ DrawState state;
 std::vector<DrawRecord> log;
 // Handles are indexes + 1 and never reused, so a stale handle can never reach a new image.
 std::vector<std::unique_ptr<ImageData>> images;
+// Pictures decoded ahead by prefetchImages, by file, until loadImage takes them.
+std::map<std::string, std::unique_ptr<ImageData>> prefetched;
 
 bool drawsPixels() { return current != Backend::null && open; }
 
@@ -97,6 +102,7 @@ Backend backend() { return current; }
 void shutdown() {
   for (ImageData* img : detail::allImages()) detail::render::dropTexture(*img);
   images.clear();
+  prefetched.clear();
   if (open && current != Backend::null) detail::render::close();
   open = false;
   log.clear();
@@ -163,11 +169,14 @@ void resetState() { state = DrawState{}; }
 
 // ---------------------------------------------------------------- images
 
-Image loadImage(const std::string& path) {
+namespace {
+
+// A picture file made ready to keep: decoded, black made transparent where it has no alpha
+// channel, trimmed. Null when it cannot be read. Safe to run on several threads at once.
+std::unique_ptr<ImageData> decodePicture(const std::string& file) {
   auto data = std::make_unique<ImageData>();
   bool hasAlpha = true;
-  if (!detail::decodeImageFile(files::resolve(path), data->w, data->h, data->pixels, hasAlpha))
-    return 0;
+  if (!detail::decodeImageFile(file, data->w, data->h, data->pixels, hasAlpha)) return nullptr;
   if (!hasAlpha) {
     // Pictures without an alpha channel use black as their transparent colour.
     for (uint32_t& p : data->pixels)
@@ -176,7 +185,39 @@ Image loadImage(const std::string& path) {
   data->fullW = data->w;
   data->fullH = data->h;
   trimToVisible(*data);
-  return addImage(std::move(data));
+  return data;
+}
+
+}  // namespace
+
+void prefetchImages(const std::vector<std::string>& paths) {
+  prefetched.clear();  // whatever an earlier batch left untaken
+  std::vector<std::string> fileNames;
+  for (const std::string& p : paths) fileNames.push_back(files::resolve(p));
+  std::vector<std::unique_ptr<ImageData>> decoded(fileNames.size());
+  std::atomic<size_t> next{0};
+  auto work = [&] {
+    for (size_t i = next++; i < fileNames.size(); i = next++) decoded[i] = decodePicture(fileNames[i]);
+  };
+  const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < helpers && t + 1 < fileNames.size(); ++t) pool.emplace_back(work);
+  work();
+  for (std::thread& t : pool) t.join();
+  for (size_t i = 0; i < fileNames.size(); ++i)
+    if (decoded[i]) prefetched[fileNames[i]] = std::move(decoded[i]);
+}
+
+Image loadImage(const std::string& path) {
+  const std::string file = files::resolve(path);
+  std::unique_ptr<ImageData> data;
+  if (auto it = prefetched.find(file); it != prefetched.end()) {
+    data = std::move(it->second);
+    prefetched.erase(it);
+  } else {
+    data = decodePicture(file);
+  }
+  return data ? addImage(std::move(data)) : 0;
 }
 
 Image createImage(int w, int h, const std::vector<uint32_t>& rgba) {

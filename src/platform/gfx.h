@@ -70,6 +70,9 @@ void resetState();
 // Loads a PNG or JPEG whole; a file without alpha gets its black pixels transparent.
 // Returns 0 when the file is missing or cannot be decoded. The handle starts at the top-left.
 Image loadImage(const std::string& path);
+// Decodes these pictures on several threads at once, ahead of the loadImage calls that then take
+// them: a frame that loads many pictures waits for its share of the work, not for all of it.
+void prefetchImages(const std::vector<std::string>& paths);
 // Makes an image from RGBA pixels (straight alpha), for tests and generated pictures. Pixels are
 // 32-bit words 0xRRGGBBAA, rows top to bottom; readPixel() uses the same layout.
 Image createImage(int w, int h, const std::vector<uint32_t>& rgba);

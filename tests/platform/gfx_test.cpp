@@ -319,3 +319,28 @@ TEST_F(GfxTest, HugeDeclaredPictureIsRefusedBeforeItsPixelsAreAllocated) {
       },
       ::testing::ExitedWithCode(0), "");
 }
+
+// Pictures decoded ahead on several threads load exactly as if read one by one; a missing one
+// still gives no image, and a picture not asked for ahead is read as usual.
+TEST_F(GfxTest, PrefetchedPicturesLoadAsThoughReadOneByOne) {
+  std::vector<std::string> paths;
+  for (int i = 0; i < 9; ++i) {
+    std::vector<uint32_t> px(static_cast<size_t>(12 * (i + 3)), 0);
+    for (size_t k = static_cast<size_t>(i); k < px.size(); k += 5) px[k] = 0x10203040u * static_cast<uint32_t>(i + 1) | 0xff;
+    paths.push_back(dir + "/p" + std::to_string(i) + ".png");
+    ASSERT_TRUE(detail::writePng(paths.back(), 12, i + 3, px));
+  }
+  std::vector<Image> direct;
+  for (const std::string& p : paths) direct.push_back(loadImage(p));
+  prefetchImages({paths[0], paths[3], dir + "/missing.png", paths[8], paths[5], paths[1], paths[2], paths[4], paths[6]});
+  EXPECT_EQ(loadImage(dir + "/missing.png"), 0);
+  for (size_t i = 0; i < paths.size(); ++i) {
+    Image again = loadImage(paths[i]);
+    ASSERT_TRUE(valid(again)) << i;
+    EXPECT_EQ(imageWidth(again), imageWidth(direct[i])) << i;
+    EXPECT_EQ(imageHeight(again), imageHeight(direct[i])) << i;
+    for (int y = 0; y < imageHeight(again); ++y)
+      for (int x = 0; x < imageWidth(again); ++x)
+        ASSERT_EQ(pixelOf(again, x, y), pixelOf(direct[i], x, y)) << i << " at " << x << "," << y;
+  }
+}
