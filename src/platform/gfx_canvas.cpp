@@ -94,6 +94,16 @@ inline uint32_t blendModulated(uint32_t s, uint32_t d, const Modulation& m) {
   return opaqueBits | (static_cast<uint32_t>(dr) << 16) | (static_cast<uint32_t>(dg) << 8) | static_cast<uint32_t>(db);
 }
 
+// Alpha blending two channels at a time, for filtered draws (whose pixels are made here, not
+// copied, so they need not match any other arithmetic): alpha 255 counts as 256.
+inline uint32_t blendLanes(uint32_t s, uint32_t d) {
+  const uint32_t a = (s & 0xff) + ((s & 0xff) >> 7), rest = 256 - a;
+  const uint32_t sc = s >> 8;
+  const uint32_t rb = (((sc & 0x00ff00ffu) * a + (d & 0x00ff00ffu) * rest) >> 8) & 0x00ff00ffu;
+  const uint32_t g = (((sc & 0x0000ff00u) * a + (d & 0x0000ff00u) * rest) >> 8) & 0x0000ff00u;
+  return opaqueBits | rb | g;
+}
+
 void copyRow(const uint32_t* src, uint32_t* dst, int n) {
   for (int i = 0; i < n; ++i) dst[i] = toScreen(src[i]);
 }
@@ -339,7 +349,7 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
         if (blend == solidblend) {
           dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);
         } else if ((p & 0xff) != 0) {
-          dst[X] = plain ? blendPlain(p, dst[X]) : blendModulated(p, dst[X], m);
+          dst[X] = plain ? blendLanes(p, dst[X]) : blendModulated(p, dst[X], m);
         }
       }
     }
