@@ -40,6 +40,7 @@ void emptyLoopPass(benchmark::State& state, pm::gfx::Backend b) {
     SDL_RendererInfo info;
     SDL_Renderer* r = SDL_GetRenderer(static_cast<SDL_Window*>(pm::gfx::window()));
     if (r && SDL_GetRendererInfo(r, &info) == 0) state.SetLabel(info.name);
+    if (!r) state.SetLabel("canvas");  // drawn on the CPU: the OpenGL here is a software one
   } else {
     state.SetLabel("software");
   }

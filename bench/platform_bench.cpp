@@ -35,6 +35,7 @@ bool openBackend(benchmark::State& state, Backend b) {
     SDL_Renderer* r = SDL_GetRenderer(static_cast<SDL_Window*>(window()));
     SDL_RendererInfo info;
     if (r && SDL_GetRendererInfo(r, &info) == 0) state.SetLabel(info.name);
+    if (!r) state.SetLabel("canvas");  // drawn on the CPU: the OpenGL here is a software one
   } else {
     state.SetLabel("software");
   }
