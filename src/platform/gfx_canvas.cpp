@@ -304,6 +304,11 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   // Image coordinates step by (du, dv) from one screen pixel to the next along a row.
   const double ux = c / at.sx, vx = -s / at.sy;   // per screen x
   const double uy = s / at.sx, vy = c / at.sy;    // per screen y
+  // Squeezed to a sliver (one screen pixel spanning over a million image pixels) a picture shows
+  // nothing, and its steps would not fit the fixed-point arithmetic below.
+  constexpr double maxStep = 1 << 20;
+  for (double step : {ux, vx, uy, vy})
+    if (!(std::fabs(step) <= maxStep)) return;
   const Modulation m{r, g, b, a, blend};
   const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && blend == alphablend;
   // Fixed-point steps along a row and the image's far edges (plus half a pixel).

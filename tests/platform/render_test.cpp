@@ -253,3 +253,18 @@ TEST_F(RenderTest, FilteredPiecesLaidEdgeToEdgeShowNoSeam) {
       EXPECT_EQ(readPixel(x, 104), colour) << "scale " << scale << ", column " << x;
   }
 }
+
+TEST_F(RenderTest, PictureSqueezedToASliverDrawsNothing) {
+  Image white = solid(8, 8, 0xffffffff);
+  struct Case {
+    float sx, sy, degrees;
+  } cases[] = {{1e-12f, 1, 0}, {1, 1e-12f, 0}, {1e-12f, 1, 30}, {1, -1e-12f, 75}, {1e-30f, 0.7f, 10}};
+  for (const auto& c : cases) {
+    cls();
+    setScale(c.sx, c.sy);
+    setRotation(c.degrees);
+    drawImage(white, 100, 100);
+    for (int y = 90; y < 110; ++y)
+      for (int x = 90; x < 110; ++x) ASSERT_EQ(readPixel(x, y), blackPixel) << c.sx << " " << c.sy << " " << c.degrees;
+  }
+}
