@@ -232,17 +232,60 @@ canvas::Target screenPixels() {
   return canvas::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
 }
 
+// The clear of the frame is put off, tile by tile (4 x 4 tiles of 256 x 192): a tile that a
+// solid picture then covers whole needs no clearing (the backdrops of the menu and the level are
+// four solid quarters), every other tile is cleared before anything else is drawn on it.
+constexpr int clearTileW = screenWidth / 4, clearTileH = screenHeight / 4;
+uint32_t pendingClear = 0;  // one bit per tile still to clear
+
+void clearTile(int k) {
+  const canvas::Target t = screenPixels();
+  const int x0 = (k % 4) * clearTileW, y0 = (k / 4) * clearTileH;
+  for (int y = y0; y < y0 + clearTileH; ++y)
+    std::fill_n(t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch) + x0, clearTileW, 0xff000000u);
+}
+
+// Clears the pending tiles, all of them or those a solid draw over `covered` only partly hides;
+// those it hides whole are simply dropped from the list.
+void settleClear(const SDL_Rect* covered) {
+  if (!surface) pendingClear = 0;
+  for (int k = 0; k < 16 && pendingClear != 0; ++k) {
+    if (!(pendingClear & (1u << k))) continue;
+    const int x0 = (k % 4) * clearTileW, y0 = (k / 4) * clearTileH;
+    if (covered) {
+      const bool touched = covered->x < x0 + clearTileW && x0 < covered->x + covered->w &&
+                           covered->y < y0 + clearTileH && y0 < covered->y + covered->h;
+      if (!touched) continue;
+      const bool whole = covered->x <= x0 && covered->y <= y0 && covered->x + covered->w >= x0 + clearTileW &&
+                         covered->y + covered->h >= y0 + clearTileH;
+      if (!whole) clearTile(k);
+    } else {
+      clearTile(k);
+    }
+    pendingClear &= ~(1u << k);
+  }
+}
+
 void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip, float angle) {
   const float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
   const uint8_t alpha = static_cast<uint8_t>(std::lround(a * 255));
   const Rect area{clip.x, clip.y, clip.w, clip.h};
   if (angle == 0 && s.sx == 1 && s.sy == 1) {
     int left = 0, top = 0;
-    if (canvasPlace(img, x, y, clip, left, top))
-      canvas::blit(img, screenPixels(), left, top, area, clampByte(s.r), clampByte(s.g), clampByte(s.b), alpha,
-                   s.blend);
+    if (!canvasPlace(img, x, y, clip, left, top)) return;
+    if (pendingClear != 0) {
+      // A solid draw writes every pixel of its (kept) box inside the clip.
+      SDL_Rect box{left, top, img.w, img.h}, covered;
+      if (s.blend == solidblend && SDL_IntersectRect(&box, &clip, &covered))
+        settleClear(&covered);
+      else
+        settleClear(nullptr);
+    }
+    canvas::blit(img, screenPixels(), left, top, area, clampByte(s.r), clampByte(s.g), clampByte(s.b), alpha,
+                 s.blend);
     return;
   }
+  settleClear(nullptr);
   canvas::transformBlit(img, screenPixels(), Placement{x, y, s.sx, s.sy, angle}, area, clampByte(s.r),
                         clampByte(s.g), clampByte(s.b), alpha, s.blend);
 }
@@ -355,9 +398,7 @@ void setCaption(const std::string& caption) {
 void clear() {
   if (canvasMode) {
     if (win && !attachWindowSurface()) return;
-    if (!surface) return;
-    const canvas::Target t = screenPixels();
-    for (int y = 0; y < t.h; ++y) std::fill_n(t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch), t.w, 0xff000000u);
+    if (surface) pendingClear = 0xffffu;
     return;
   }
   if (!ren) return;
@@ -370,6 +411,7 @@ void clear() {
 
 void present() {
   if (canvasMode) {
+    settleClear(nullptr);  // the frame is complete when shown, whatever was left undrawn
     if (!win || !surface) return;
     if (surface == ownScreen) showScaled();
     SDL_UpdateWindowSurface(win);
@@ -430,6 +472,7 @@ void dropTexture(ImageData& img) {
 uint32_t pixel(int x, int y) {
   if (canvasMode) {
     if (!surface) return 0;
+    settleClear(nullptr);
     return (screenPixels().pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + static_cast<size_t>(x)] << 8) | 0xff;
   }
   if (!ren) return 0;
@@ -442,6 +485,7 @@ uint32_t pixel(int x, int y) {
 bool readScreen(std::vector<uint32_t>& pixels) {
   if (canvasMode) {
     if (!surface) return false;
+    settleClear(nullptr);
     const canvas::Target t = screenPixels();
     pixels.resize(static_cast<size_t>(screenWidth) * screenHeight);
     for (int y = 0; y < screenHeight; ++y)

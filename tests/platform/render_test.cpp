@@ -268,3 +268,43 @@ TEST_F(RenderTest, PictureSqueezedToASliverDrawsNothing) {
       for (int x = 90; x < 110; ++x) ASSERT_EQ(readPixel(x, y), blackPixel) << c.sx << " " << c.sy << " " << c.degrees;
   }
 }
+
+// The clear of a frame may wait for what is drawn over it, but the frame must come out as if
+// cleared first: what a solid picture covers shows the picture, everything else is black, never
+// the frame before.
+TEST_F(RenderTest, EveryFrameStartsBlackWhateverIsDrawnFirst) {
+  Image white = solid(1024, 768, 0xffffffffu);
+  Image quarter = solid(512, 384, 0x336699ffu);
+  Image glass = solid(300, 100, 0xff000080u);
+  const struct {
+    const char* what;
+    int blend;
+    Image img;
+    float x, y;
+    Rect clip;
+  } cases[] = {{"solid quarter", solidblend, quarter, 0, 0, {}},
+               {"solid quarter off the tile grid", solidblend, quarter, 100, 50, {}},
+               {"solid quarter under a clip", solidblend, quarter, 0, 0, {0, 0, 300, 200}},
+               {"blended picture", alphablend, glass, 200, 300, {}},
+               {"nothing", solidblend, 0, 0, 0, {}}};
+  for (const auto& c : cases) {
+    setBlend(solidblend);
+    drawImage(white, 0, 0);  // the frame before
+    resetState();
+    cls();
+    setBlend(c.blend);
+    setClip(c.clip.x, c.clip.y, c.clip.w, c.clip.h);
+    if (c.img) drawImage(c.img, c.x, c.y);
+    resetState();
+    std::vector<uint32_t> shot;
+    ASSERT_TRUE(detail::render::readScreen(shot));
+    for (int y = 0; y < 768; y += 7)
+      for (int x = 0; x < 1024; x += 7) {
+        const bool inside = c.img && x >= c.x && y >= c.y && x < c.x + imageWidth(c.img) &&
+                            y < c.y + imageHeight(c.img) && x >= c.clip.x && y >= c.clip.y &&
+                            x < c.clip.x + c.clip.w && y < c.clip.y + c.clip.h;
+        const uint32_t want = !inside ? blackPixel : c.blend == solidblend ? 0x336699ffu : 0x800000ffu;
+        ASSERT_EQ(shot[static_cast<size_t>(y) * 1024 + static_cast<size_t>(x)], want) << c.what << " at " << x << "," << y;
+      }
+  }
+}
