@@ -26,34 +26,14 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
+#include "bench_display.h"
 
 using namespace pm;
 
 namespace {
 
-bool haveDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 bool open(benchmark::State& state, gfx::Backend b) {
-  if (!std::filesystem::exists(std::string(PM_DATA_ROOT) + "/dataEN/game/stones12.png")) {
-    state.SkipWithError("no generated data");
-    return false;
-  }
-  if (b == gfx::Backend::window && !haveDisplay()) {
-    state.SkipWithError("no display (run under xvfb-run for the window renderer)");
-    return false;
-  }
-  std::filesystem::current_path(PM_DATA_ROOT);
-  files::forgetIndex();
-  resetglobals();
-  gfx::init(b);
-  if (!gfx::openDisplay(false)) {
-    state.SkipWithError("display did not open");
-    return false;
-  }
+  if (!bench::openDisplay(state, b)) return false;
   loadgamestuff();
   // The glow of the start-up images marks pickups and ready power-ups.
   ddlogoglow = gfx::loadImage(files::resolve("dataEN/UI/logoglow.png"));

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_display.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -19,14 +21,8 @@
 
 namespace {
 
-bool haveDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 void emptyLoopPass(benchmark::State& state, pm::gfx::Backend b) {
-  if (b == pm::gfx::Backend::window && !haveDisplay()) {
+  if (b == pm::gfx::Backend::window && !pm::bench::haveDisplay()) {
     state.SkipWithError("no display (run under xvfb-run for the window renderer)");
     return;
   }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench_display.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -14,15 +16,9 @@ using namespace pm::gfx;
 
 namespace {
 
-bool haveDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 // Opens the backend; false (and the benchmark skipped) when it cannot run here.
 bool openBackend(benchmark::State& state, Backend b) {
-  if (b == Backend::window && !haveDisplay()) {
+  if (b == Backend::window && !pm::bench::haveDisplay()) {
     state.SkipWithError("no display (run under xvfb-run for the window renderer)");
     return false;
   }

@@ -26,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/gfx.h"
 #include "platform/random.h"
+#include "bench_display.h"
 #include "support/owned_dir.h"
 
 namespace {
@@ -33,31 +34,10 @@ namespace {
 using namespace pm;
 using Clock = std::chrono::steady_clock;
 
-bool haveDisplay() {
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  if (driver && (std::string(driver) == "dummy" || std::string(driver) == "offscreen")) return false;
-  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-}
-
 // Everything the loading screen loads, on the chosen backend, with a current player whose files
 // go to a folder of this run.
 bool enter(benchmark::State& state, gfx::Backend b, const pmtest::OwnedTempDir& user) {
-  if (!std::filesystem::exists(std::string(PM_DATA_ROOT) + "/dataEN/game/stones12.png")) {
-    state.SkipWithError("no generated data");
-    return false;
-  }
-  if (b == gfx::Backend::window && !haveDisplay()) {
-    state.SkipWithError("no display (run under xvfb-run for the window)");
-    return false;
-  }
-  std::filesystem::current_path(PM_DATA_ROOT);
-  files::forgetIndex();
-  resetglobals();
-  gfx::init(b);
-  if (!gfx::openDisplay(false)) {
-    state.SkipWithError("display did not open");
-    return false;
-  }
+  if (!bench::openDisplay(state, b)) return false;
   userpath = user.path() + "/";
   rnd::seed(11);
   loadload();

@@ -24,28 +24,12 @@ namespace fs = std::filesystem;
 namespace pmfuzz {
 namespace {
 
-// Plain arrays, not strings: the exit handler must find the path whatever the run time has
-// already torn down.
-char g_root[PATH_MAX];
-char g_prefix[64];
-pid_t g_owner = 0;
-
-void removeSandbox() {
-  if (g_root[0] == '\0' || getpid() != g_owner) return;
-  pmtest::removeOwnedTempDir(g_root, g_prefix);
-  g_root[0] = '\0';
-}
-
 std::string makeSandbox() {
-  std::snprintf(g_prefix, sizeof g_prefix, "pellomira-fuzz-%ld-", static_cast<long>(getpid()));
-  std::string root = pmtest::makeOwnedTempDir(g_prefix);
-  if (root.empty() || root.size() >= sizeof g_root) {
+  std::string root = pmtest::processTempDir("pellomira-fuzz");
+  if (root.empty()) {
     std::fprintf(stderr, "fuzz: cannot make a temporary folder\n");
     std::abort();
   }
-  std::memcpy(g_root, root.c_str(), root.size() + 1);
-  g_owner = getpid();
-  std::atexit(removeSandbox);
   fs::create_directories(root + "/user");
   fs::create_directories(root + "/data/dataEN");
   return root;

@@ -8,10 +8,12 @@
 // string never passes, so a mistake can at worst leave a folder behind, never remove a foreign one.
 //
 // Header-only, so the game's tests, the generator's tests and the benchmarks share it.
+#include <limits.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -67,6 +69,43 @@ inline bool removeOwnedTempDir(const std::string& path, const std::string& prefi
   std::error_code ec;
   std::filesystem::remove_all(path, ec);
   return !ec;
+}
+
+namespace detail {
+
+// Plain arrays, not strings: they have no destructor, so the exit handler reads the path it was
+// given whatever order the C++ run time tears objects down in.
+struct ProcessDir {
+  char root[PATH_MAX];
+  char prefix[64];
+  pid_t owner;
+};
+inline ProcessDir& processDir() {
+  static ProcessDir d{};
+  return d;
+}
+// A forked child (a death test, say) inherits the handler but not the folder.
+inline void removeProcessDir() {
+  ProcessDir& d = processDir();
+  if (d.root[0] == '\0' || getpid() != d.owner) return;
+  removeOwnedTempDir(d.root, d.prefix);
+  d.root[0] = '\0';
+}
+
+}  // namespace detail
+
+// The process's own temporary folder <tmp>/<name>-<pid>-XXXXXX, made once and removed at exit by
+// the process that made it. Returns its path ("" when it cannot be made).
+inline std::string processTempDir(const std::string& name) {
+  detail::ProcessDir& d = detail::processDir();
+  if (d.root[0] != '\0') return d.root;
+  std::snprintf(d.prefix, sizeof d.prefix, "%s-%ld-", name.c_str(), static_cast<long>(getpid()));
+  std::string root = makeOwnedTempDir(d.prefix);
+  if (root.empty() || root.size() >= sizeof d.root) return "";
+  std::memcpy(d.root, root.c_str(), root.size() + 1);
+  d.owner = getpid();
+  if (std::atexit(detail::removeProcessDir) != 0) return "";
+  return root;
 }
 
 // A temporary folder owned by one scope (never give it static storage: see temp_home.cpp).
