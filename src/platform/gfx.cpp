@@ -68,7 +68,8 @@ Image addImage(std::unique_ptr<ImageData> data) {
     data->fullH = data->h;
   }
   images.push_back(std::move(data));
-  return static_cast<Image>(images.size());
+  images.back()->handle = static_cast<Image>(images.size());
+  return images.back()->handle;
 }
 
 }  // namespace
@@ -100,10 +101,11 @@ void init(Backend b) {
 Backend backend() { return current; }
 
 void shutdown() {
+  // The display goes first: its screen may still hold draws of the images.
+  if (open && current != Backend::null) detail::render::close();
   for (ImageData* img : detail::allImages()) detail::render::dropTexture(*img);
   images.clear();
   prefetched.clear();
-  if (open && current != Backend::null) detail::render::close();
   open = false;
   log.clear();
 }
@@ -232,7 +234,7 @@ Image createImage(int w, int h, const std::vector<uint32_t>& rgba) {
 void freeImage(Image& img) {
   if (ImageData* data = detail::imageData(img)) {
     detail::render::dropTexture(*data);
-    images[static_cast<size_t>(img) - 1].reset();
+    detail::render::retire(std::move(images[static_cast<size_t>(img) - 1]));
   }
   img = 0;
 }

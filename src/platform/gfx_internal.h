@@ -23,6 +23,7 @@ struct Run {
 // the box of its pixels that are not fully transparent: w x h pixels whose top-left is (ox, oy)
 // in the whole picture of fullW x fullH. The handle (hx, hy) counts in the whole picture.
 struct ImageData {
+  Image handle = 0;  // never reused: a draw of another picture never looks like one of this
   int w = 0, h = 0;
   std::vector<uint32_t> pixels;
   int ox = 0, oy = 0;
@@ -85,6 +86,47 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
                    uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend);
 }  // namespace canvas
 
+// ---- the screen the CPU draws (gfx_screen.cpp): draws recorded, only what changed drawn ----
+namespace screen {
+// A box of screen pixels, by its half-open edges.
+struct Box {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool empty() const { return x0 >= x1 || y0 >= y1; }
+  int64_t area() const { return empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
+};
+// One draw of a frame: what decides its pixels (compared), and how it is made again.
+struct Draw {
+  ImageData* data = nullptr;
+  Image image = 0;
+  float hx = 0, hy = 0, x = 0, y = 0;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  int blend = alphablend;
+  float sx = 1, sy = 1, angle = 0;
+  Rect clip;
+  bool turned = false;  // scaled, mirrored or turned
+  int left = 0, top = 0;  // where an unturned draw puts the image's kept box
+  double cornerX[4] = {}, cornerY[4] = {};  // where a turned one puts its corners, in order around
+  Box box;  // every pixel it can change
+};
+bool operator==(const Draw& a, const Draw& b);
+// The areas where the screen made by `after` can differ from the one made by `before`.
+std::vector<Rect> changedAreas(const std::vector<Draw>& before, const std::vector<Draw>& after);
+// The screen to draw on; another one (or another size) is drawn whole on the next flush.
+void use(const canvas::Target& screen);
+// The screen's pixels are not what the last flush left: all of it is drawn again.
+void forget();
+void detach();
+// A new frame: black, with nothing drawn.
+void startFrame();
+void draw(ImageData& img, const DrawState& state, float x, float y, const Rect& clip, float angle);
+// Brings the screen up to date with the draws so far.
+void flush();
+// Keeps a freed picture until the frame that drew it has ended.
+void retire(std::unique_ptr<ImageData> img);
+// The areas drawn since the last call (the parts of a window to show again).
+std::vector<Rect> takeDrawnAreas();
+}  // namespace screen
+
 // ---- renderer backend (gfx_render.cpp): the window and the software surface ----
 namespace render {
 bool open(Backend backend, bool fullscreen, const std::string& caption);
@@ -94,6 +136,8 @@ void clear();
 void present();
 void draw(ImageData& img, const DrawState& state, float x, float y);
 void dropTexture(ImageData& img);
+// Takes a freed picture: gone now, or once nothing drawn of it can be needed again.
+void retire(std::unique_ptr<ImageData> img);
 uint32_t pixel(int x, int y);
 bool readScreen(std::vector<uint32_t>& pixels);
 void hidePointer();

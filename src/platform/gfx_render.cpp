@@ -35,6 +35,7 @@ SDL_Surface* ownScreen = nullptr;  // our own screen, when the window's cannot b
 bool canvasMode = false;  // no SDL renderer: the canvas draws every image into `surface`
 bool weStartedVideo = false;
 bool outputScaled = false;  // the window shows the 1024 x 768 picture at another size
+bool showWhole = true;  // the CPU-drawn window must be shown whole, not only where it changed
 SDL_Rect currentClip{0, 0, screenWidth, screenHeight};
 
 uint8_t clampByte(float v) {
@@ -170,9 +171,36 @@ bool cpuDrawnWindow() {
   return false;
 }
 
+canvas::Target screenPixels() {
+  return canvas::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
+}
+
+// A CPU-drawn window is shown again only where its frame changed. Whatever covered it, or a new
+// size, needs the whole of it shown again (and, resized, drawn again).
+int watchWindow(void*, SDL_Event* event) {
+  if (event->type != SDL_WINDOWEVENT) return 0;
+  switch (event->window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESIZED:
+      screen::forget();
+      showWhole = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      showWhole = true;
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
 // The canvas draws on `target` from now on.
 bool useScreen(SDL_Surface* target) {
   surface = target;
+  if (surface) screen::use(screenPixels());
   return surface != nullptr;
 }
 
@@ -208,86 +236,6 @@ void showScaled() {
     SDL_SetSurfaceBlendMode(ownScreen, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(ownScreen, nullptr, windowSurface, &to);
   }
-}
-
-// Where an unrotated, unscaled draw puts the image's top-left pixel: the same whole pixel that
-// the renderer path below would give it (rounded when it lies on the pixel grid under a clip,
-// else cut towards zero as SDL does with a float rectangle). False when it is nowhere.
-bool canvasPlace(const ImageData& img, float x, float y, const SDL_Rect& clip, int& left, int& top) {
-  const float fx = x - img.hx, fy = y - img.hy;
-  if (!(std::fabs(fx) < 1e8f && std::fabs(fy) < 1e8f)) return false;  // also NaN
-  if (!wholeScreen(clip) && nearWhole(fx) && nearWhole(fy)) {
-    left = static_cast<int>(std::round(fx));
-    top = static_cast<int>(std::round(fy));
-  } else {
-    left = static_cast<int>(fx);
-    top = static_cast<int>(fy);
-  }
-  left += img.ox;  // where the kept box lies in the picture
-  top += img.oy;
-  return true;
-}
-
-canvas::Target screenPixels() {
-  return canvas::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
-}
-
-// The clear of the frame is put off, tile by tile (4 x 4 tiles of 256 x 192): a tile that a
-// solid picture then covers whole needs no clearing (the backdrops of the menu and the level are
-// four solid quarters), every other tile is cleared before anything else is drawn on it.
-constexpr int clearTileW = screenWidth / 4, clearTileH = screenHeight / 4;
-uint32_t pendingClear = 0;  // one bit per tile still to clear
-
-void clearTile(int k) {
-  const canvas::Target t = screenPixels();
-  const int x0 = (k % 4) * clearTileW, y0 = (k / 4) * clearTileH;
-  for (int y = y0; y < y0 + clearTileH; ++y)
-    std::fill_n(t.pixels + static_cast<size_t>(y) * static_cast<size_t>(t.pitch) + x0, clearTileW, 0xff000000u);
-}
-
-// Clears the pending tiles, all of them or those a solid draw over `covered` only partly hides;
-// those it hides whole are simply dropped from the list.
-void settleClear(const SDL_Rect* covered) {
-  if (!surface) pendingClear = 0;
-  for (int k = 0; k < 16 && pendingClear != 0; ++k) {
-    if (!(pendingClear & (1u << k))) continue;
-    const int x0 = (k % 4) * clearTileW, y0 = (k / 4) * clearTileH;
-    if (covered) {
-      const bool touched = covered->x < x0 + clearTileW && x0 < covered->x + covered->w &&
-                           covered->y < y0 + clearTileH && y0 < covered->y + covered->h;
-      if (!touched) continue;
-      const bool whole = covered->x <= x0 && covered->y <= y0 && covered->x + covered->w >= x0 + clearTileW &&
-                         covered->y + covered->h >= y0 + clearTileH;
-      if (!whole) clearTile(k);
-    } else {
-      clearTile(k);
-    }
-    pendingClear &= ~(1u << k);
-  }
-}
-
-void canvasDraw(ImageData& img, const DrawState& s, float x, float y, const SDL_Rect& clip, float angle) {
-  const float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
-  const uint8_t alpha = static_cast<uint8_t>(std::lround(a * 255));
-  const Rect area{clip.x, clip.y, clip.w, clip.h};
-  if (angle == 0 && s.sx == 1 && s.sy == 1) {
-    int left = 0, top = 0;
-    if (!canvasPlace(img, x, y, clip, left, top)) return;
-    if (pendingClear != 0) {
-      // A solid draw writes every pixel of its (kept) box inside the clip.
-      SDL_Rect box{left, top, img.w, img.h}, covered;
-      if (s.blend == solidblend && SDL_IntersectRect(&box, &clip, &covered))
-        settleClear(&covered);
-      else
-        settleClear(nullptr);
-    }
-    canvas::blit(img, screenPixels(), left, top, area, clampByte(s.r), clampByte(s.g), clampByte(s.b), alpha,
-                 s.blend);
-    return;
-  }
-  settleClear(nullptr);
-  canvas::transformBlit(img, screenPixels(), Placement{x, y, s.sx, s.sy, angle}, area, clampByte(s.r),
-                        clampByte(s.g), clampByte(s.b), alpha, s.blend);
 }
 
 // An unrotated, unscaled draw under a clip rectangle, done as a copy of the visible part of the
@@ -335,6 +283,9 @@ bool openWindow(bool fullscreen, const std::string& caption) {
                          screenWidth, screenHeight, mode);
   if (!win) return false;
   if (canvasMode) {
+    SDL_AddEventWatch(watchWindow, nullptr);
+    screen::forget();
+    showWhole = true;
     if (attachWindowSurface()) return true;
     SDL_DestroyWindow(win);
     win = nullptr;
@@ -386,6 +337,8 @@ void close() {
   win = nullptr;
   if (ownScreen) SDL_FreeSurface(ownScreen);
   ownScreen = surface = nullptr;
+  screen::detach();
+  SDL_DelEventWatch(watchWindow, nullptr);
   canvasMode = false;
   if (weStartedVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   weStartedVideo = false;
@@ -398,7 +351,7 @@ void setCaption(const std::string& caption) {
 void clear() {
   if (canvasMode) {
     if (win && !attachWindowSurface()) return;
-    if (surface) pendingClear = 0xffffu;
+    screen::startFrame();
     return;
   }
   if (!ren) return;
@@ -411,10 +364,21 @@ void clear() {
 
 void present() {
   if (canvasMode) {
-    settleClear(nullptr);  // the frame is complete when shown, whatever was left undrawn
+    screen::flush();
+    const std::vector<Rect> changed = screen::takeDrawnAreas();
     if (!win || !surface) return;
-    if (surface == ownScreen) showScaled();
-    SDL_UpdateWindowSurface(win);
+    if (surface == ownScreen) {
+      showScaled();
+      showWhole = true;
+    }
+    if (showWhole) {
+      SDL_UpdateWindowSurface(win);
+      showWhole = false;
+    } else if (!changed.empty()) {
+      std::vector<SDL_Rect> rects;
+      for (const Rect& r : changed) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+      SDL_UpdateWindowSurfaceRects(win, rects.data(), static_cast<int>(rects.size()));
+    }
     return;
   }
   if (ren) SDL_RenderPresent(ren);
@@ -426,7 +390,7 @@ void draw(ImageData& img, const DrawState& s, float x, float y) {
   if (clip.w == 0 || clip.h == 0) return;
   float angle = std::fmod(s.rotation, 360.0f);
   if (canvasMode) {
-    if (surface) canvasDraw(img, s, x, y, clip, angle);
+    if (surface) screen::draw(img, s, x, y, Rect{clip.x, clip.y, clip.w, clip.h}, angle);
     return;
   }
   if (!ren || !ensureTexture(img)) return;
@@ -469,10 +433,14 @@ void dropTexture(ImageData& img) {
   img.textureFilter = -1;
 }
 
+void retire(std::unique_ptr<ImageData> img) {
+  if (canvasMode) screen::retire(std::move(img));
+}
+
 uint32_t pixel(int x, int y) {
   if (canvasMode) {
     if (!surface) return 0;
-    settleClear(nullptr);
+    screen::flush();
     return (screenPixels().pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->pitch / 4) + static_cast<size_t>(x)] << 8) | 0xff;
   }
   if (!ren) return 0;
@@ -485,7 +453,7 @@ uint32_t pixel(int x, int y) {
 bool readScreen(std::vector<uint32_t>& pixels) {
   if (canvasMode) {
     if (!surface) return false;
-    settleClear(nullptr);
+    screen::flush();
     const canvas::Target t = screenPixels();
     pixels.resize(static_cast<size_t>(screenWidth) * screenHeight);
     for (int y = 0; y < screenHeight; ++y)
