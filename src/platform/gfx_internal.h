@@ -41,6 +41,10 @@ struct ImageData {
   // stays the same from frame to frame, so it is worked out once and then copied.
   std::vector<uint32_t> tinted;
   uint32_t tintKey = 0;
+  // How far the visible pixels lie from the handle (reachHx, reachHy), worked out on the first
+  // turned draw about it.
+  float reachHx = -1e30f, reachHy = -1e30f;
+  double reach = 0;
   // The handle measured from the kept box.
   float boxHx() const { return hx - static_cast<float>(ox); }
   float boxHy() const { return hy - static_cast<float>(oy); }
@@ -106,6 +110,7 @@ struct Draw {
   bool turned = false;  // scaled, mirrored or turned
   int left = 0, top = 0;  // where an unturned draw puts the image's kept box
   double cornerX[4] = {}, cornerY[4] = {};  // where a turned one puts its corners, in order around
+  double reach = 0;  // and how far from (x, y) its visible pixels lie
   Box box;  // every pixel it can change
 };
 bool operator==(const Draw& a, const Draw& b);

@@ -34,7 +34,7 @@ Box cut(const Box& a, const Box& b) {
 Box join(const Box& a, const Box& b) {
   return Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
-bool meets(const Box& a, const Box& b) { return !cut(a, b).empty(); }
+bool meets(const Box& a, const Box& b) { return a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1; }
 bool holds(const Box& outer, const Box& inner) {
   return outer.x0 <= inner.x0 && outer.y0 <= inner.y0 && outer.x1 >= inner.x1 && outer.y1 >= inner.y1;
 }
@@ -93,6 +93,30 @@ bool turnedCorners(const ImageData& img, Draw& d) {
   return true;
 }
 
+// How far from its handle the picture's visible pixels reach (a round glow reaches less far
+// than its corners): turned about the handle, it stays within that circle.
+double reachOf(ImageData& img) {
+  if (img.reachHx == img.hx && img.reachHy == img.hy) return img.reach;
+  double far2 = 0;
+  auto farthest = [&](int x, int y) {
+    // The corner of the pixel farthest from the handle.
+    const double dx = std::max(std::fabs(x - img.hx), std::fabs(x + 1 - img.hx));
+    const double dy = std::max(std::fabs(y - img.hy), std::fabs(y + 1 - img.hy));
+    far2 = std::max(far2, dx * dx + dy * dy);
+  };
+  for (int y = 0; y < img.h; ++y) {
+    const uint32_t* row = img.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(img.w);
+    int first = 0, last = img.w - 1;
+    while (first <= last && (row[first] & 0xff) == 0) ++first;
+    while (last >= first && (row[last] & 0xff) == 0) --last;
+    if (first > last) continue;
+    farthest(img.ox + first, img.oy + y);
+    farthest(img.ox + last, img.oy + y);
+  }
+  img.reachHx = img.hx, img.reachHy = img.hy, img.reach = std::sqrt(far2);
+  return img.reach;
+}
+
 Box cornersBox(const Draw& d) {
   const auto [x0, x1] = std::minmax_element(d.cornerX, d.cornerX + 4);
   const auto [y0, y1] = std::minmax_element(d.cornerY, d.cornerY + 4);
@@ -128,6 +152,12 @@ void addBoxes(const Draw& d, std::vector<Box>& boxes) {
         minX = std::min(minX, x), maxX = std::max(maxX, x);
       }
     }
+    if (minX > maxX) continue;
+    // Within the circle the visible pixels stay in.
+    const double dy = std::max({0.0, y - static_cast<double>(d.y), d.y - static_cast<double>(y + bandHeight)});
+    if (dy >= d.reach) continue;
+    const double halfWidth = std::sqrt(d.reach * d.reach - dy * dy);
+    minX = std::max(minX, d.x - halfWidth), maxX = std::min(maxX, d.x + halfWidth);
     if (minX > maxX) continue;
     const Box band = cut(outerBox(minX, y, maxX, y + bandHeight), Box{d.box.x0, y, d.box.x1, std::min(y + bandHeight, d.box.y1)});
     if (!band.empty()) boxes.push_back(band);
@@ -211,8 +241,12 @@ std::vector<Box> simplify(std::vector<Box> boxes) {
     b = cut(b, wholeScreen);
     if (b.empty()) continue;
     for (size_t i = 0; i < kept.size();) {
+      if (!meets(kept[i], b)) {
+        ++i;
+        continue;
+      }
       const Box j = join(kept[i], b);
-      if (holds(b, kept[i]) || (meets(kept[i], b) && j.area() <= kept[i].area() + b.area())) {
+      if (holds(b, kept[i]) || j.area() <= kept[i].area() + b.area()) {
         total -= kept[i].area();
         b = j;
         kept[i] = kept.back();
@@ -317,7 +351,8 @@ void draw(ImageData& img, const DrawState& s, float x, float y, const Rect& clip
   Box box;
   if (d.turned) {
     if (!turnedCorners(img, d)) return;
-    box = cornersBox(d);
+    d.reach = reachOf(img) * std::max(std::fabs(d.sx), std::fabs(d.sy));
+    box = cut(cornersBox(d), outerBox(d.x - d.reach, d.y - d.reach, d.x + d.reach, d.y + d.reach));
   } else {
     if (!place(img, x, y, clip, d.left, d.top)) return;
     box = Box{d.left, d.top, d.left + img.w, d.top + img.h};
