@@ -16,12 +16,10 @@
 #include <string>
 
 #ifdef __unix__
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
+#include <optional>
 
+#include "platform/child_answer.h"
+#endif
 #include "platform/gfx_internal.h"
 
 namespace pm::gfx::detail::render {
@@ -114,57 +112,10 @@ std::string probeGlRenderer() {
   return name;
 }
 
-#ifdef __unix__
-// Starting an OpenGL driver just to read its name costs tens of megabytes that are never given
-// back (a software rasteriser sets up its threads and code generator). A short-lived child
-// process asks instead, before this process starts its own video; it answers through a pipe.
-std::string glRendererName() {
-  // With video already started here (by whoever embeds us) a child would share our display
-  // connection: ask in this process then.
-  if (SDL_WasInit(SDL_INIT_VIDEO)) return probeGlRenderer();
-  int fds[2];
-  if (::pipe(fds) != 0) return "";
-  const pid_t child = ::fork();
-  if (child < 0) {
-    ::close(fds[0]);
-    ::close(fds[1]);
-    return "";
-  }
-  if (child == 0) {
-    ::close(fds[0]);
-    std::string name;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) name = probeGlRenderer();
-    const ssize_t written = ::write(fds[1], name.data(), name.size());
-    (void)written;
-    _exit(0);  // nothing of the parent's is cleaned up or flushed here
-  }
-  ::close(fds[1]);
-  std::string name;
-  char buf[256];
-  pollfd wait{fds[0], POLLIN, 0};
-  // A driver that hangs must not hang the game: after a few seconds it counts as no answer.
-  while (::poll(&wait, 1, 5000) > 0) {
-    const ssize_t n = ::read(fds[0], buf, sizeof buf);
-    if (n <= 0) break;
-    name.append(buf, static_cast<size_t>(n));
-  }
-  ::close(fds[0]);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  return name;
-}
-#else
-std::string glRendererName() { return probeGlRenderer(); }
-#endif
-
-// Whether the window should be drawn on the CPU by our canvas: when OpenGL is missing or is a
-// software rasteriser, which fills every pixel on the CPU far more slowly. PELLOMIRA_RENDERER
-// ("software" or "gl") overrides the choice, for measuring one against the other.
-bool cpuDrawnWindow() {
-  const char* choice = std::getenv("PELLOMIRA_RENDERER");
-  if (choice && std::string(choice) == "software") return true;
-  if (choice && std::string(choice) == "gl") return false;
-  const std::string name = lowerCase(glRendererName());
+// A software rasteriser fills every pixel on the CPU, far more slowly than our canvas; no
+// OpenGL at all ("") is drawn on the CPU too.
+bool cpuDriver(const std::string& glRenderer) {
+  const std::string name = lowerCase(glRenderer);
   if (name.empty()) return true;
   for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer"})
     if (name.find(cpu) != std::string::npos) return true;
@@ -195,6 +146,44 @@ int watchWindow(void*, SDL_Event* event) {
       break;
   }
   return 0;
+}
+
+// PELLOMIRA_RENDERER ("software" or "gl") forces how the window is drawn, for measuring one
+// against the other; 0 when it does not.
+int forcedCanvas() {
+  const char* choice = std::getenv("PELLOMIRA_RENDERER");
+  if (choice && std::string(choice) == "software") return 1;
+  if (choice && std::string(choice) == "gl") return -1;
+  return 0;
+}
+
+// Starts our video (unless whoever embeds us already did) and decides whether the window is
+// drawn on the CPU by our canvas: when OpenGL is missing or is a software rasteriser.
+bool startVideo() {
+  const int forced = forcedCanvas();
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    // A child would share the display connection that is already open here: ask in this process.
+    canvasMode = forced != 0 ? forced > 0 : cpuDriver(probeGlRenderer());
+    return true;
+  }
+#ifdef __unix__
+  // Starting an OpenGL driver just to read its name costs tens of megabytes that are never given
+  // back (a software rasteriser sets up its threads and code generator), so a short-lived child
+  // asks. It is ended only once our own display connection is open: were its connection the X
+  // server's only one, closing it would reset the server and drop a connection of ours opened at
+  // that moment, and SDL would quietly carry on with its offscreen driver, showing nothing.
+  std::optional<os::ChildAnswer> asked;
+  if (forced == 0)
+    asked.emplace([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? probeGlRenderer() : std::string(); });
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  weStartedVideo = true;
+  canvasMode = forced != 0 ? forced > 0 : cpuDriver(asked->answer());
+#else
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  weStartedVideo = true;
+  canvasMode = forced != 0 ? forced > 0 : cpuDriver(probeGlRenderer());
+#endif
+  return true;
 }
 
 // The canvas draws on `target` from now on.
@@ -264,11 +253,7 @@ bool copyVisiblePart(ImageData& img, const DrawState& s, float x, float y, const
 }
 
 bool openWindow(bool fullscreen, const std::string& caption) {
-  if (!win) canvasMode = cpuDrawnWindow();  // asked before our own video starts
-  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    weStartedVideo = true;
-  }
+  if (!win && !startVideo()) return false;
   Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   if (win) {
     // Reopening keeps the window and its renderer, so every texture stays valid.
