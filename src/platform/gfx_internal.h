@@ -147,6 +147,9 @@ uint32_t pixel(int x, int y);
 bool readScreen(std::vector<uint32_t>& pixels);
 void hidePointer();
 void* window();
+// Whether the window can live on the video driver SDL settled on: a driver that shows nothing
+// (offscreen, dummy, evdev) only when `requested` (SDL_VIDEODRIVER, a comma list) names it.
+bool usableVideoDriver(const std::string& driver, const char* requested);
 }  // namespace render
 
 }  // namespace pm::gfx::detail

@@ -157,6 +157,17 @@ int forcedCanvas() {
   return 0;
 }
 
+// SDL quietly falls back to its offscreen driver when the display cannot be reached; the game
+// would then run unseen (and hold its instance lock) instead of saying that it cannot open.
+bool startedUsableVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver && usableVideoDriver(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER))) return true;
+  SDL_SetError("no display to show the window on (SDL's %s video driver)", driver ? driver : "?");
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
+
 // Starts our video (unless whoever embeds us already did) and decides whether the window is
 // drawn on the CPU by our canvas: when OpenGL is missing or is a software rasteriser.
 bool startVideo() {
@@ -175,11 +186,11 @@ bool startVideo() {
   std::optional<os::ChildAnswer> asked;
   if (forced == 0)
     asked.emplace([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? probeGlRenderer() : std::string(); });
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!startedUsableVideo()) return false;
   weStartedVideo = true;
   canvasMode = forced != 0 ? forced > 0 : cpuDriver(asked->answer());
 #else
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  if (!startedUsableVideo()) return false;
   weStartedVideo = true;
   canvasMode = forced != 0 ? forced > 0 : cpuDriver(probeGlRenderer());
 #endif
@@ -300,6 +311,20 @@ bool openSoftware() {
 }
 
 }  // namespace
+
+bool usableVideoDriver(const std::string& driver, const char* requested) {
+  const std::string name = lowerCase(driver);
+  if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+  const std::string list = lowerCase(requested ? requested : "");
+  size_t from = 0;
+  while (from <= list.size()) {
+    size_t to = list.find(',', from);
+    if (to == std::string::npos) to = list.size();
+    if (list.compare(from, to - from, name) == 0) return true;
+    from = to + 1;
+  }
+  return false;
+}
 
 bool open(Backend backend, bool fullscreen, const std::string& caption) {
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -2,12 +2,17 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "platform/globals.h"
 #include "platform/gfx.h"
+#include "platform/gfx_internal.h"
 #include "platform/icon.h"
 #include "platform/input.h"
 #include "platform/os.h"
@@ -64,4 +69,47 @@ TEST(Window, GeneratedIconHoldsAPicture) {
   int opaque = 0;
   for (uint32_t p : pixels) opaque += (p & 0xff) >= 128;
   EXPECT_GT(opaque, w * h / 10);
+}
+
+TEST(Window, DriverThatShowsNothingOnlyWhenAskedFor) {
+  using pm::gfx::detail::render::usableVideoDriver;
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool usable;
+  } cases[] = {
+      {"x11", nullptr, true},          {"wayland", "", true},
+      {"KMSDRM", "x11", true},         {"offscreen", nullptr, false},
+      {"offscreen", "", false},        {"offscreen", "x11", false},
+      {"offscreen", "offscreen", true}, {"offscreen", "x11,OFFSCREEN", true},
+      {"dummy", "dummy", true},        {"dummy", "dummyx", false},
+      {"dummy", "x11,dum", false},     {"evdev", "x11", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(usableVideoDriver(c.driver, c.requested), c.usable)
+        << c.driver << " with SDL_VIDEODRIVER=" << (c.requested ? c.requested : "(unset)");
+}
+
+TEST(Window, UnreachableDisplayIsNotOpenedUnseen) {
+  // Nobody asks for a driver and the display named is not there: SDL would carry on offscreen.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("WAYLAND_DISPLAY");
+    unsetenv("XDG_RUNTIME_DIR");
+    setenv("DISPLAY", ":0.nowhere", 1);
+    setenv("PELLOMIRA_RENDERER", "software", 1);  // no driver probe needed for this
+    pm::resetglobals();
+    init(Backend::window);
+    const bool opened = openDisplay(false);
+    const char* driver = opened ? SDL_GetCurrentVideoDriver() : "";
+    // A real display found another way (a console's KMS) is fine; an invisible one is not.
+    const bool unseen = opened && driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+    _exit(unseen ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the window opened on a driver that shows nothing";
 }
