@@ -2,6 +2,7 @@
 // picture board and the story panel, a chapter completed, and an adventure lost three times.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "core/champions.h"
@@ -19,8 +20,10 @@
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
+#include "gameplay/pictureboard.h"
 #include "gameplay/tiles.h"
 #include "gameplay/win.h"
+#include "platform/gfx_internal.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
@@ -270,6 +273,67 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   for (int y = 48; y < 720; ++y)
     for (int x = 48; x < 976; ++x) dark += board[k++] < luma(gfx::readPixel(x, y)) - 50;
   EXPECT_LT(dark, 400);
+}
+
+
+// Every chapter's 23 tiles laid on the board as it lays them (shrunk to 0.99 about their homes,
+// over their shadows, mirrored with the chapter) show the picture where they meet: no pixel is
+// darker than the darkest of the picture within the few pixels the shrinking moves anything, beyond
+// a small margin for the filtering. The picture is the tiles laid unscaled, which agree where they
+// overlap. A 1 px line where the filtered edge of one tile mixes in a colour the picture does not
+// have (black, or the shadow through a joint) is 20 to 40 levels darker.
+TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsPictureAtTheJoints) {
+  constexpr int reach = 3;
+  constexpr double margin = 4;
+  const int w = gfx::screenWidth, h = gfx::screenHeight;
+  auto lumaOfScreen = [&] {
+    std::vector<uint32_t> shot;
+    EXPECT_TRUE(gfx::detail::render::readScreen(shot));
+    std::vector<double> l(shot.size());
+    for (size_t i = 0; i < shot.size(); ++i) l[i] = luma(shot[i]);
+    return l;
+  };
+  for (int chapter = 1; chapter <= 12; ++chapter) {
+    level = 10 * (chapter - 1) + 9;  // not a chapter's end: the tiles lie at exactly 0.99
+    loadchapter(level);
+    insttiles();
+    for (int i = 1; i <= tilecount; ++i) tilefit[i] = 40;
+    tileA = tileE = tilecount;
+    winrun = 400;
+    gfx::cls();
+    gfx::resetState();
+    drawpictureboard();
+    gfx::resetState();
+    const std::vector<double> board = lumaOfScreen();
+    gfx::cls();
+    for (int i = 1; i <= tilecount; ++i) gfx::drawImage(ddtile[i], static_cast<float>(tilex[i]), static_cast<float>(tiley[i]));
+    const std::vector<double> picture = lumaOfScreen();
+    // The darkest of the picture within reach of each pixel: a row pass, then a column pass.
+    std::vector<double> rows(picture.size()), darkest(picture.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double m = 255;
+        for (int u = std::max(0, x - reach); u <= std::min(w - 1, x + reach); ++u) m = std::min(m, picture[static_cast<size_t>(y * w + u)]);
+        rows[static_cast<size_t>(y * w + x)] = m;
+      }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double m = 255;
+        for (int v = std::max(0, y - reach); v <= std::min(h - 1, y + reach); ++v) m = std::min(m, rows[static_cast<size_t>(v * w + x)]);
+        darkest[static_cast<size_t>(y * w + x)] = m;
+      }
+    int dark = 0, worstX = 0, worstY = 0;
+    double worst = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const size_t k = static_cast<size_t>(y * w + x);
+        const double below = darkest[k] - board[k];
+        if (below > margin) ++dark;
+        if (below > worst) worst = below, worstX = x, worstY = y;
+      }
+    EXPECT_EQ(dark, 0) << "chapter " << chapter << ": darkest at (" << worstX << ", " << worstY << "), " << worst
+                       << " levels under the picture around it";
+  }
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ class RenderTest : public ::testing::Test {
   static Image solid(int w, int h, uint32_t colour) {
     return createImage(w, h, std::vector<uint32_t>(static_cast<size_t>(w * h), colour));
   }
+  // The trimmed picture against the whole one, its clear pixels of the colour `clear`.
+  static void trimmedDrawsLikeWhole(uint32_t clear);
 };
 
 }  // namespace
@@ -183,10 +185,19 @@ TEST_F(RenderTest, ReopenKeepsImagesAndNullBackendReadsNothing) {
 
 // A loaded picture keeps only the box of its visible pixels. Drawn in every way the game draws
 // (plain, clipped, tinted, mirrored, scaled, rotated) and tested for overlap, it must behave
-// exactly like the whole picture made from the same pixels.
+// exactly like the whole picture made from the same pixels, whether its clear pixels are black
+// or, as our generator makes them, carry the colour of the edge next to them (which filtering
+// mixes into the edge).
 TEST_F(RenderTest, TrimmedPictureDrawsAndOverlapsLikeTheWholeOne) {
+  for (uint32_t clear : {0u, 0x20c0f000u}) {
+    SCOPED_TRACE(clear ? "coloured clear pixels" : "black clear pixels");
+    trimmedDrawsLikeWhole(clear);
+  }
+}
+
+void RenderTest::trimmedDrawsLikeWhole(uint32_t clear) {
   const int w = 40, h = 30;
-  std::vector<uint32_t> px(static_cast<size_t>(w * h), 0);
+  std::vector<uint32_t> px(static_cast<size_t>(w * h), clear);
   for (int y = 18; y < 24; ++y)
     for (int x = 25; x < 33; ++x) px[static_cast<size_t>(y * w + x)] = x == 25 ? 0xff000080u : 0x20c0f0ffu;
   const std::string path = pmtest::makeTempDir("trim") + "/sprite.png";
