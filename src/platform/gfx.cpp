@@ -43,8 +43,8 @@ PM_REGISTER_RESET(resetGfx);
 // Keeps only the box of pixels that are not fully transparent, and one clear pixel around it:
 // nothing further out can show or overlap, and the memory and the drawing of the empty rest are
 // saved. The clear ring stays because filtering mixes it into the edge, and our pictures give
-// their clear pixels the colour of the edge next to them (black there would darken every edge
-// of a scaled or turned picture: a dark line where two tiles of a picture meet).
+// their clear pixels the colour of the edge next to them (black there would darken the edge of
+// every scaled or turned picture: a dark line where two tiles of the chapter picture meet).
 void trimToVisible(ImageData& d) {
   int x0 = d.w, y0 = d.h, x1 = -1, y1 = -1;
   for (int y = 0; y < d.h; ++y) {
@@ -57,8 +57,8 @@ void trimToVisible(ImageData& d) {
   if (x1 < 0) {
     x0 = y0 = x1 = y1 = 0;  // wholly transparent: one clear pixel stands for it
   } else {
-    x0 = std::max(x0 - 1, 0), y0 = std::max(y0 - 1, 0);
-    x1 = std::min(x1 + 1, d.w - 1), y1 = std::min(y1 + 1, d.h - 1);
+    d.ringL = x0 > 0, d.ringT = y0 > 0, d.ringR = x1 < d.w - 1, d.ringB = y1 < d.h - 1;
+    x0 -= d.ringL, y0 -= d.ringT, x1 += d.ringR, y1 += d.ringB;
   }
   if (x0 == 0 && y0 == 0 && x1 == d.w - 1 && y1 == d.h - 1) return;
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;

@@ -239,18 +239,18 @@ void keepInside(double f0, double df, double lo, double hi, int& first, int& las
 
 namespace {
 
-// The picture at half its size, each pixel the average of four (their colours weighted by their
-// alpha, so clear pixels lend no colour).
+// The picture's visible box at half its size, each pixel the average of four (their colours
+// weighted by their alpha, so clear pixels lend no colour).
 std::unique_ptr<ImageData> halve(const ImageData& img) {
   auto half = std::make_unique<ImageData>();
-  half->w = (img.w + 1) / 2, half->h = (img.h + 1) / 2;
+  half->w = (img.w - img.ringL - img.ringR + 1) / 2, half->h = (img.h - img.ringT - img.ringB + 1) / 2;
   half->fullW = half->w, half->fullH = half->h;
   half->pixels.resize(static_cast<size_t>(half->w) * static_cast<size_t>(half->h));
   for (int y = 0; y < half->h; ++y)
     for (int x = 0; x < half->w; ++x) {
       uint32_t sum[4] = {0, 0, 0, 0}, alpha = 0;
       for (int k = 0; k < 4; ++k) {
-        const uint32_t p = texel(img, 2 * x + (k & 1), 2 * y + (k >> 1));
+        const uint32_t p = texel(img, img.ringL + 2 * x + (k & 1), img.ringT + 2 * y + (k >> 1));
         const uint32_t a = p & 0xff;
         alpha += a;
         for (int c = 0; c < 3; ++c) sum[c] += ((p >> (24 - 8 * c)) & 0xff) * a;
@@ -270,10 +270,12 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   if (at.sx == 0 || at.sy == 0) return;
   // Shrunk to under half its size, a picture is drawn from its half-size copy: every screen pixel
   // then still averages what lies under it, and far fewer image pixels are read.
-  if (std::fabs(at.sx) < 0.5f && std::fabs(at.sy) < 0.5f && img.w > 1 && img.h > 1) {
+  const int visibleW = img.w - img.ringL - img.ringR, visibleH = img.h - img.ringT - img.ringB;
+  if (std::fabs(at.sx) < 0.5f && std::fabs(at.sy) < 0.5f && visibleW > 1 && visibleH > 1) {
     if (!img.half) img.half = halve(img);
     ImageData& half = *img.half;
-    half.hx = img.boxHx() / 2, half.hy = img.boxHy() / 2;
+    half.hx = (img.boxHx() - static_cast<float>(img.ringL)) / 2;
+    half.hy = (img.boxHy() - static_cast<float>(img.ringT)) / 2;
     transformBlit(half, target, Placement{at.x, at.y, at.sx * 2, at.sy * 2, at.rotation}, clipIn, r, g, b, a, blend);
     return;
   }

@@ -34,6 +34,9 @@ struct ImageData {
   // The runs of each row (rowRuns[y] .. rowRuns[y + 1]), made on the first draw into a canvas.
   // Half-size copies for drawing far smaller than the picture (made on the first such draw).
   std::unique_ptr<ImageData> half;
+  // The clear pixels (0 or 1) kept on each side of the visible box: filtering mixes them into the
+  // edge; the half-size copy, which weighs colours by alpha, leaves them out.
+  int ringL = 0, ringT = 0, ringR = 0, ringB = 0;
   std::vector<Run> runs;
   std::vector<uint32_t> rowRuns;
   bool runsBuilt = false;

@@ -246,6 +246,40 @@ void RenderTest::trimmedDrawsLikeWhole(uint32_t clear) {
   }
 }
 
+// Shrunk below one half, a picture is drawn from a half-size copy of its visible pixels alone:
+// the clear ring a loaded picture keeps (whatever its colour) neither shifts how the copy pairs
+// the pixels nor fades its edge.
+TEST_F(RenderTest, ShrunkPictureIsHalvedFromItsVisiblePixels) {
+  const int w = 40, h = 30, x0 = 25, y0 = 17, vw = 9, vh = 7;
+  std::vector<uint32_t> px(static_cast<size_t>(w * h), 0x20c0f000u), visible;
+  for (int y = y0; y < y0 + vh; ++y)
+    for (int x = x0; x < x0 + vw; ++x) {
+      const uint32_t p = 0x10204000u | static_cast<uint32_t>(x * 9) << 24 | static_cast<uint32_t>(y * 5) << 16 | 0xffu;
+      px[static_cast<size_t>(y * w + x)] = p;
+      visible.push_back(p);
+    }
+  const std::string path = pmtest::makeTempDir("shrunk") + "/sprite.png";
+  ASSERT_TRUE(detail::writePng(path, w, h, px));
+  Image loaded = loadImage(path);
+  Image alone = createImage(vw, vh, visible);
+  midHandle(loaded);
+  setHandle(alone, handleX(loaded) - x0, handleY(loaded) - y0);
+  for (float degrees : {0.0f, 30.0f}) {
+    std::vector<uint32_t> shots[2];
+    int n = 0;
+    for (Image img : {loaded, alone}) {
+      cls();
+      setScale(0.45f, -0.3f);
+      setRotation(degrees);
+      drawImage(img, 100.25f, 90.5f);
+      resetState();
+      ASSERT_TRUE(detail::render::readScreen(shots[n++]));
+    }
+    EXPECT_TRUE(shots[0] == shots[1]) << degrees << " degrees";
+    EXPECT_GT(std::count_if(shots[0].begin(), shots[0].end(), [](uint32_t p) { return p != blackPixel; }), 3);
+  }
+}
+
 // Pieces of a picture stretched or turned a hair and laid edge to edge (the chapter picture's
 // tiles) show no seam: a filtered picture keeps its edges instead of fading them into what lies
 // below.
