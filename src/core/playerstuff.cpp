@@ -82,6 +82,15 @@ void readboard(files::Reader& r, int p, Arr2<int, playerslots, boardslots>& x,
   }
 }
 
+// Where a stone is stored. A saved board has no room for the flight flag and a resumed board
+// starts at rest, so a flying stone is stored where it stood before its last step: the board
+// rules found nothing there to stick to or crash into, so the resumed stone is not held and
+// takes off again at once; its next step brings it back to where it was, and from there it
+// sticks, crashes and breaks its group as if the level had never been left. Stored where it
+// was, it would come back held there, set down without its contact (no group broken, no target
+// filled) or under the stone it was about to crash into.
+int storedy(int j) { return stfly[j] == 1 ? sty[j] + flightstep : sty[j]; }
+
 // Copies the live stone table into a saved board. The loaded stone is taken off the live board
 // (its type kept in `kept`); special stones are stored as free slots.
 void copystones(int p, int h, int& kept, Arr2<int, playerslots, boardslots>& x,
@@ -93,7 +102,7 @@ void copystones(int p, int h, int& kept, Arr2<int, playerslots, boardslots>& x,
       sta[j] = 0;
     }
     x(p, j) = stx[j];
-    y(p, j) = sty[j] + h;
+    y(p, j) = storedy(j) + h;
     a(p, j) = sta[j] > 10 ? 0 : sta[j];
     pu(p, j) = stpu[j];
   }

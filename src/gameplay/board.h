@@ -16,6 +16,7 @@ constexpr int stoneoffsety = 30;
 constexpr int maxstones = 500;   // stone table slots 1..500
 constexpr int maxpatts = 500;    // pattern table slots 1..500
 constexpr int levelcells = 201;  // cells per level file (grid walk 0..200)
+constexpr int flightstep = 12;   // px a flying stone rises per frame
 
 // Stone types (values of sta).
 constexpr int stanchor = 10;  // fixed ceiling stone, never matched

@@ -198,7 +198,7 @@ void flight(int i) {
 
   special(i, contacttype);
 
-  if (stfly[i] == 1) sty[i] -= 12;
+  if (stfly[i] == 1) sty[i] -= flightstep;
 }
 
 void aimpass() {

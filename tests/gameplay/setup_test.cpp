@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <set>
 
 #include "boardkit.h"
@@ -465,6 +467,147 @@ TEST_F(Setup, AnEndlessBoardSavedInTheMiddleOfADescentResumesOnTheLattice) {
   for (int i = 1; i <= 20; ++i) EXPECT_EQ((sty[i] - 30) % 36, 0) << "slot " << i << " at y " << sty[i];
   EXPECT_EQ(sty[1], 30);  // the descent is finished
   EXPECT_EQ(sty[20], 66);
+}
+
+// ---- a board saved while stones fly ----
+
+// Anchors at the top of an endless board, and a zigzag of stones down the right edge that rests
+// low enough that the board neither descends nor moves up.
+void endlesstop() {
+  for (int n = 0; n < 10; ++n) put(301 + 72 * n, -42, stanchor);
+  for (int n = 0; n < 9; ++n) put(337 + 72 * n, -78, stanchor);
+  for (int y = -6; y <= 462; y += 36) put(y % 72 == 66 % 72 ? 913 : 949, y, (y / 36) % 2 ? 3 : 4);
+}
+
+struct FlightBoard {
+  const char* name;
+  int adventure, gametype;
+  void (*lay)();  // lays the board and fires
+};
+
+const FlightBoard flightboards[] = {
+    {"a fired stone completes a group", 0, classic2,
+     [] {
+       anchors();
+       put(337, 66, 1), put(409, 66, 1);
+       fire(373, 1);
+     }},
+    {"a fired stone crashes under an anchor", 0, classic2,
+     [] {
+       anchors();
+       fire(445, 3);
+     }},
+    // The group at (409, 138) frees two stones of colour 2: they fly up, stick at (481, 66) and
+    // (517, 102), and break with the stone at (553, 66).
+    {"stones set loose fly up and break a group", 0, classic2,
+     [] {
+       anchors();
+       put(373, 102, 1), put(445, 102, 1);
+       put(481, 138, 2), put(517, 174, 2), put(553, 66, 2);
+       fire(409, 1);
+     }},
+    {"adventure: a fired stone completes a group", 1, 1,
+     [] {
+       anchors();
+       put(337, 66, 5), put(409, 66, 5);
+       fire(373, 5);
+     }},
+    {"puzzles: a fired stone fills its target", 0, puzzles2,
+     [] {
+       anchors();
+       instpatt(337, 66, 2);
+       fire(337, 2);
+     }},
+    {"endless: a fired stone completes a group under the top rows", 0, endless,
+     [] {
+       endlesstop();
+       put(337, -6, 6), put(409, -6, 6);
+       fire(373, 6);
+     }},
+};
+
+struct Outcome {
+  std::vector<std::array<int, 3>> stones;  // x, y, type of every stone, sorted
+  std::vector<std::array<int, 4>> targets;  // x, y, colour, fill of every target cell
+  int points = 0;
+  int frames = 0;     // frames the board took to come to rest
+  bool flew = false;  // a stone was flying when the board was saved
+  bool operator==(const Outcome& o) const {
+    return stones == o.stones && targets == o.targets && points == o.points;
+  }
+};
+
+std::ostream& operator<<(std::ostream& os, const Outcome& o) {
+  os << o.points << " points;";
+  for (const auto& s : o.stones) os << " (" << s[0] << "," << s[1] << "):" << s[2];
+  for (const auto& t : o.targets) os << " target (" << t[0] << "," << t[1] << "):" << t[2] << "/" << t[3];
+  return os;
+}
+
+Outcome atrest() {
+  Outcome o;
+  o.frames = settle();
+  for (int i = 1; i <= maxstones; ++i)
+    if (sta[i] > 0) o.stones.push_back({stx[i], sty[i], sta[i]});
+  std::sort(o.stones.begin(), o.stones.end());
+  for (int p = 1; p <= maxpatts; ++p)
+    if (patta[p] > 0) o.targets.push_back({pattx[p], patty[p], patta[p], pattkill[p]});
+  o.points = points;
+  return o;
+}
+
+class FlightSave : public Setup {
+ protected:
+  void start(const FlightBoard& b) {
+    resetglobals();
+    Fixture::SetUp();
+    adventure = b.adventure;
+    gametype = b.gametype;
+    level = 4;
+    userpath = data_.root() + "/";
+  }
+  // Plays the board to rest; with saveafter >= 0 the player leaves the level after that many
+  // frames and comes back to it through the saved board.
+  Outcome play(const FlightBoard& b, int saveafter) {
+    start(b);
+    writelevel(adventure, gametype, level, emptycells());
+    b.lay();
+    if (saveafter < 0) return atrest();
+    run(saveafter);
+    bool flew = false;
+    for (int i = 1; i <= maxstones; ++i) flew = flew || (sta[i] > 0 && stfly[i] == 1);
+    show = game;
+    saveplayer(1);
+    start(b);
+    loadplayers(0);
+    if (gametype == endless)
+      preparelevelpellendless();
+    else if (gametype >= puzzles1)
+      preparelevelpuzzles();
+    else
+      preparelevelpellclassic();
+    Outcome o = atrest();
+    o.flew = flew;
+    return o;
+  }
+};
+
+// Wherever the stones are in their flight when the level is left, the resumed board comes to
+// the same rest as the board that played on: each stone sticks, crashes and breaks its group.
+TEST_F(FlightSave, AStoneInFlightAtASaveFliesOnWhenTheLevelIsResumed) {
+  for (const auto& b : flightboards) {
+    SCOPED_TRACE(b.name);
+    const Outcome reference = play(b, -1);
+    ASSERT_GT(reference.frames, 0);
+    int saves = 0;
+    for (int k = 1; k < reference.frames; ++k) {
+      const Outcome o = play(b, k);
+      if (!o.flew) continue;
+      ++saves;
+      EXPECT_EQ(o, reference) << "saved after frame " << k;
+    }
+    EXPECT_GE(saves, 6);
+  }
 }
 
 }  // namespace
