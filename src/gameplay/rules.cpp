@@ -161,9 +161,25 @@ int freegroup() {
   return 0;
 }
 
+// A flash at this height or above has left the board: it no longer keeps the board busy.
+constexpr int flashgone = -50;
+
+// A flash that has left the board flies on for as long as there is a stone above it to touch or
+// crash into, or one close enough below it to lean on it. Once there is none, nothing can come
+// within its reach again (stones below it rise 12 px a frame at most, as fast as it does, and
+// the endless rows are laid too low for it to touch), so its slot is freed: otherwise every
+// flash used would keep one of the 500 slots, and its trail, until the level ends. Other
+// flashes do not count: flashes never stop, so two of them keep their distance for good.
+bool outofreach(int i) {
+  if (sty[i] > flashgone) return false;
+  for (int j = 1; j <= maxstones; ++j)
+    if (sta[j] > 0 && sta[j] != stflash && sty[j] <= sty[i] + 72) return false;
+  return true;
+}
+
 void flight(int i) {
   trail(i);
-  if (!(sta[i] == stflash && sty[i] <= -50)) inruhe = 0;
+  if (!(sta[i] == stflash && sty[i] <= flashgone)) inruhe = 0;
 
   const int x = stx[i], y = sty[i];
   bool isheld = false, contact = false;
@@ -199,6 +215,10 @@ void flight(int i) {
   special(i, contacttype);
 
   if (stfly[i] == 1) sty[i] -= flightstep;
+  if (sta[i] == stflash && outofreach(i)) {
+    destroy(i);
+    stfly[i] = 0;
+  }
 }
 
 void aimpass() {

@@ -321,17 +321,77 @@ TEST_F(Rules, FlashPloughsThroughAndFliesOff) {
   // Its own sound plays when it is fired (the cannon's part).
   EXPECT_EQ(pmtest::playedSounds(), times(2, soundcontact, 625) + times(1, soundexplosion, 625));
 
-  // It goes on through the stack, leaves the top and stops keeping the board busy.
+  // It goes on through the stack and leaves the top. Above the board nothing is left for it to
+  // touch: its slot is freed in the frame it gets there.
   int f = 0;
   while (sty[s] > -50 && f++ < 100) {
-    rechnestones();
     EXPECT_EQ(sta[s], stflash);
+    rechnestones();
   }
   EXPECT_EQ(countat(625, 138), 0);  // in its path
-  settle();
-  EXPECT_EQ(sta[s], stflash);
-  EXPECT_LE(sty[s], -50);
-  EXPECT_EQ(inruhe, 1);
+  EXPECT_EQ(sty[s], -54);
+  EXPECT_EQ(sta[s], 0);
+  EXPECT_EQ(stfly[s], 0);
+  EXPECT_EQ(settle(), 1);  // and it keeps nothing busy
+}
+
+// Stones that fill the table but lie off the board, where no stone flies: anchors, so no rule
+// moves them.
+void fillslots(int leavefree) {
+  for (int n = 0; stones() < maxstones - leavefree; ++n) put(2000 + 72 * (n % 100), 300 + 36 * (n / 100), stanchor);
+}
+
+TEST_F(Rules, FlashesThatLeaveTheBoardGiveTheirSlotsBack) {
+  anchors();
+  fillslots(3);
+  const int before = stones();
+  for (int n = 1; n <= 20; ++n) {
+    const int s = put(301 + 36 * (n % 19), launchy, stflash);
+    ASSERT_LE(s, maxstones) << "the table is full at flash " << n;
+    stfly[s] = 1;
+    int f = 0;
+    while (sta[s] == stflash && f++ < 200) rechnestones();
+    EXPECT_EQ(sta[s], 0) << "flash " << n;
+    EXPECT_EQ(stones(), before);
+  }
+}
+
+TEST_F(Rules, FlashesCloseTogetherAboveTheBoardAreAllFreed) {
+  anchors();
+  for (int y : {-54, -66, -90}) stfly[put(337, y, stflash)] = 1;
+  rechnestones();
+  EXPECT_EQ(stones(), 10);
+}
+
+// Above the board a flash still breaks the stones it touches there, and is kept for as long as
+// there are stones above it, or a stone close below it.
+TEST_F(Rules, AFlashAboveTheBoardStaysWhileStonesAreWithinItsReach) {
+  struct ReachCase {
+    const char* name;
+    std::vector<Stone> board;
+    int lastheight;  // its height when its slot is freed
+    int points;
+  };
+  const ReachCase cases[] = {
+      // It touches (589, -150) and (661, -150) at -114 and crashes under the anchor at (625, -186).
+      {"stones above it", {{625, -186, 10}, {589, -150, 3}, {661, -150, 4}}, -114, 40},
+      // Anchors at -42 and -78 (an endless board's top rows) lie within 72 px below it up to -150.
+      {"rows close below it", {{301, -42, 10}, {373, -78, 10}}, -162, 0},
+      {"nothing near it", {}, -54, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetglobals();
+    SetUp();
+    build(c.board);
+    const int before = stones();
+    const int s = fire(625, stflash);
+    while (sta[s] == stflash && sty[s] > -400) rechnestones();
+    EXPECT_EQ(sta[s], 0);
+    EXPECT_EQ(sty[s], c.lastheight);
+    EXPECT_EQ(points, c.points);
+    EXPECT_EQ(stones(), before - (c.points > 0 ? 2 : 0));
+  }
 }
 
 // ---- puzzle targets ----

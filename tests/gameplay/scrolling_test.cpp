@@ -100,6 +100,7 @@ TEST_F(Scrolling, NoScrollStartsWhileAStoneFlies) {
 TEST_F(Scrolling, AFlashAboveTheBoardDoesNotMoveWithTheStack) {
   column(534);
   put(625, 570, 5);
+  put(949, -400, stanchor);  // something above it keeps the flash in play
   const int flash = put(337, -98, stflash);
   stfly[flash] = 1;
   rechnestones();
