@@ -512,6 +512,16 @@ const FlightBoard flightboards[] = {
        put(337, 66, 5), put(409, 66, 5);
        fire(373, 5);
      }},
+    // The stack has moved up a row (a stone rests at 570): the saved board stands at home.
+    {"adventure: a fired stone completes a group on a board moved up", 1, 1,
+     [] {
+       anchors();
+       for (int y = 102; y <= 534; y += 72) put(589, y, 2 + (y / 72) % 2);
+       put(625, 570, 5);
+       run(24);
+       put(337, -6, 7), put(409, -6, 7);
+       fire(373, 7);
+     }},
     {"puzzles: a fired stone fills its target", 0, puzzles2,
      [] {
        anchors();
