@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include "platform/gfx_internal.h"
 
 namespace pm::gfx::detail::canvas {
@@ -235,6 +239,257 @@ void keepInside(double f0, double df, double lo, double hi, int& first, int& las
   last = std::min(last, static_cast<int>(std::min(std::ceil(b) + 1, 1e7)));
 }
 
+// What a scaled or turned draw reads: the image, its kept edges and the fixed-point bounds a
+// sample must lie strictly inside.
+struct Sampler {
+  const ImageData& img;
+  Edges edges;
+  int64_t uFirst, uEnd, vFirst, vEnd;
+  bool smooth;  // bilinear; else nearest (only mirrored)
+};
+
+// Screen columns [first, last) of one row; the column `first` samples at (u, v) (16.16), each
+// next column (du, dv) further on.
+struct RowSteps {
+  int first, last;
+  int64_t u, v, du, dv;
+};
+
+bool plainBlend(const Modulation& m) { return !m.tinted() && !m.faded() && m.blend == alphablend; }
+
+// One screen pixel from the image sampled at (u, v), taps beyond the image's edges clamped: the
+// arithmetic every faster path must match.
+inline void drawPixel(const Sampler& s, const Modulation& m, uint32_t& dst, int64_t u, int64_t v) {
+  uint32_t p;
+  if (s.smooth) {
+    if (u <= s.uFirst || v <= s.vFirst || u >= s.uEnd || v >= s.vEnd) return;
+    p = bilinear(s.img, static_cast<int32_t>(u), static_cast<int32_t>(v), s.edges);
+  } else {
+    if (u < 0 || v < 0 || u >= int64_t{s.img.w} << 16 || v >= int64_t{s.img.h} << 16) return;
+    p = texel(s.img, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
+  }
+  if (m.blend == solidblend)
+    dst = m.tinted() ? blendModulated(p, dst, m) : toScreen(p);
+  else if ((p & 0xff) != 0)
+    dst = plainBlend(m) ? blendLanes(p, dst) : blendModulated(p, dst, m);
+}
+
+void drawRow(const Sampler& s, const Modulation& m, const RowSteps& row, uint32_t* dst) {
+  int64_t u = row.u, v = row.v;
+  for (int X = row.first; X < row.last; ++X, u += row.du, v += row.dv) drawPixel(s, m, dst[X], u, v);
+}
+
+int64_t floorDiv(int64_t n, int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+int64_t ceilDiv(int64_t n, int64_t d) { return -floorDiv(-n, d); }
+
+// Narrows the columns [first, last) of a row to those where lo <= base + step * X <= hi.
+void keepBetween(int64_t base, int64_t step, int64_t lo, int64_t hi, int& first, int& last) {
+  int64_t from = first, to = last;
+  if (lo > hi) {
+    to = from;
+  } else if (step == 0) {
+    if (base < lo || base > hi) to = from;
+  } else if (step > 0) {
+    from = std::max(from, ceilDiv(lo - base, step));
+    to = std::min(to, floorDiv(hi - base, step) + 1);
+  } else {
+    from = std::max(from, ceilDiv(base - hi, -step));
+    to = std::min(to, floorDiv(base - lo, -step) + 1);
+  }
+  if (from >= to) {
+    last = first;
+    return;
+  }
+  first = static_cast<int>(from), last = static_cast<int>(to);
+}
+
+// Narrows [first, last) to the columns of a row whose four taps all lie inside the image (the
+// row's column 0 samples at (u0, v0)): the top-left tap's column in 0..w-2 and its row in
+// 0..h-2, and (though that follows) the sample point inside the bounds.
+void keepTapsInside(const Sampler& s, int64_t u0, int64_t v0, int64_t du, int64_t dv, int& first, int& last) {
+  const int w = s.img.w, h = s.img.h;
+  if (!s.smooth || w < 2 || h < 2) {
+    last = first;
+    return;
+  }
+  keepBetween(u0, du, std::max<int64_t>(0x8000, s.uFirst + 1), std::min((int64_t{w - 1} << 16) + 0x7fff, s.uEnd - 1),
+              first, last);
+  keepBetween(v0, dv, std::max<int64_t>(0x8000, s.vFirst + 1), std::min((int64_t{h - 1} << 16) + 0x7fff, s.vEnd - 1),
+              first, last);
+}
+
+#ifdef __SSE2__
+
+// Four pixels a word each, their 8-bit channels split into 16-bit lanes two by two: the even
+// channels (mask 0x00ff00ff) in one register, the odd ones (shifted down a byte) in another, so
+// no lanes need shuffling. Alpha and green of a picture's word (0xRRGGBBAA) are even, blue and
+// red odd; of a screen word (0xXXRRGGBB) blue and red are even, green and the unused byte odd.
+struct Lanes {
+  __m128i even, odd;
+};
+
+inline Lanes split(__m128i words) {
+  return {_mm_and_si128(words, _mm_set1_epi32(0x00ff00ff)), _mm_srli_epi16(words, 8)};
+}
+
+// (p * rest + q * w) >> 8 per 16-bit lane, with w in 0..256 and rest = 256 - w: the true sum is
+// at most 65280, so nothing is lost to the 16-bit products and sum, and each lane is exactly the
+// scalar `lerp`'s channel.
+inline __m128i lerpLanes(__m128i p, __m128i q, __m128i w, __m128i rest) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, rest), _mm_mullo_epi16(q, w)), 8);
+}
+
+inline Lanes lerpLanes(const Lanes& p, const Lanes& q, __m128i w, __m128i rest) {
+  return {lerpLanes(p.even, q.even, w, rest), lerpLanes(p.odd, q.odd, w, rest)};
+}
+
+// x / 255 rounded down, for any 16-bit x.
+inline __m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-0x7f7f)), 7); }
+
+// A value below 65536 in each 32-bit lane, copied into both its 16-bit lanes.
+inline __m128i bothHalves(__m128i x) { return _mm_or_si128(x, _mm_slli_epi32(x, 16)); }
+
+// The words at four offsets of `pixels` (left) and the words right of them (right).
+inline void gatherPairs(const uint32_t* pixels, const int32_t (&at)[4], __m128i& left, __m128i& right) {
+  auto pair = [pixels](int32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i)); };
+  const __m128i first = _mm_unpacklo_epi32(pair(at[0]), pair(at[1]));  // l0 l1 r0 r1
+  const __m128i second = _mm_unpacklo_epi32(pair(at[2]), pair(at[3]));
+  left = _mm_unpacklo_epi64(first, second);
+  right = _mm_unpackhi_epi64(first, second);
+}
+
+// What a vector draw needs beside the sampler: the tint and fade as lanes, the blend.
+struct MixLanes {
+  __m128i tintEven, tintOdd;  // [alpha, green] and [blue, red] factors
+  bool light;
+};
+
+enum class Mix { plain, modulated };
+
+// Four samples over four screen words: `blendLanes`, or (tinted, faded or added)
+// `blendModulated`; the screen's unused byte is left for the caller to set. A sample of alpha 0
+// gives back its screen word whole: it is weighted 0 against the screen's 256 (or 255 of 255).
+template <Mix mix>
+[[gnu::always_inline]] inline __m128i mixFour(const Lanes& p, __m128i screen, const MixLanes& ml) {
+  const __m128i low = _mm_set1_epi32(0xffff);
+  const Lanes d = split(screen);  // [blue, red], [green, unused]
+  Lanes out;
+  if constexpr (mix == Mix::plain) {
+    __m128i a = _mm_and_si128(p.even, low);
+    a = bothHalves(_mm_add_epi32(a, _mm_srli_epi32(a, 7)));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), a);
+    out = {lerpLanes(d.even, p.odd, a, rest), lerpLanes(d.odd, _mm_srli_epi32(p.even, 16), a, rest)};
+  } else {
+    const Lanes s{div255(_mm_mullo_epi16(p.even, ml.tintEven)), div255(_mm_mullo_epi16(p.odd, ml.tintOdd))};
+    const __m128i a = bothHalves(_mm_and_si128(s.even, low));
+    const Lanes c{div255(_mm_mullo_epi16(s.odd, a)), _mm_srli_epi32(div255(_mm_mullo_epi16(s.even, a)), 16)};
+    if (ml.light) {
+      const __m128i top = _mm_set1_epi16(255);
+      out = {_mm_min_epi16(_mm_add_epi16(c.even, d.even), top), _mm_min_epi16(_mm_add_epi16(c.odd, d.odd), top)};
+    } else {
+      const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), a);
+      out = {_mm_add_epi16(c.even, div255(_mm_mullo_epi16(rest, d.even))),
+             _mm_add_epi16(c.odd, div255(_mm_mullo_epi16(rest, d.odd)))};
+    }
+  }
+  return _mm_or_si128(out.even, _mm_slli_epi16(out.odd, 8));
+}
+
+// Four columns whose taps all lie inside the image, sampled at (fu, fv) (16.16, less the half
+// pixel to the top-left tap), drawn over the four screen words.
+template <Mix mix>
+[[gnu::always_inline]] inline __m128i drawFour(const uint32_t* pixels, int w, __m128i fu, __m128i fv, __m128i screen,
+                                               const MixLanes& ml) {
+  const __m128i low = _mm_set1_epi32(0xffff), lowByte = _mm_set1_epi32(0xff);
+  // The top-left taps: column + row * width, from the 16-bit pairs (column, row).
+  alignas(16) int32_t at[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                  _mm_madd_epi16(_mm_or_si128(_mm_srli_epi32(fu, 16), _mm_andnot_si128(low, fv)),
+                                 _mm_set1_epi32((w << 16) | 1)));
+  const __m128i wu = bothHalves(_mm_and_si128(_mm_srli_epi32(fu, 8), lowByte));
+  const __m128i wv = bothHalves(_mm_and_si128(_mm_srli_epi32(fv, 8), lowByte));
+  const __m128i full = _mm_set1_epi16(256);
+  const __m128i wuRest = _mm_sub_epi16(full, wu), wvRest = _mm_sub_epi16(full, wv);
+  __m128i p00, p10, p01, p11;
+  gatherPairs(pixels, at, p00, p10);
+  gatherPairs(pixels + w, at, p01, p11);
+  // Four taps of alpha 0 make a sample of alpha 0: the clear areas of a picture cost no filtering.
+  const __m128i tapsAlpha = _mm_and_si128(_mm_or_si128(_mm_or_si128(p00, p10), _mm_or_si128(p01, p11)), lowByte);
+  if (_mm_movemask_epi8(_mm_cmpeq_epi32(tapsAlpha, _mm_setzero_si128())) == 0xffff) return screen;
+  // Across first, then down: the order of `bilinear`.
+  const Lanes top = lerpLanes(split(p00), split(p10), wu, wuRest);
+  const Lanes bottom = lerpLanes(split(p01), split(p11), wu, wuRest);
+  const Lanes p = lerpLanes(top, bottom, wv, wvRest);
+  // A sample of alpha 0 mixes in nothing: its screen word comes out exactly as it was, the
+  // unused byte too, which only the other samples set.
+  const __m128i clear = _mm_cmpeq_epi32(_mm_and_si128(p.even, low), _mm_setzero_si128());
+  if (_mm_movemask_epi8(clear) == 0xffff) return screen;
+  const __m128i shown = _mm_andnot_si128(clear, _mm_set1_epi32(static_cast<int>(opaqueBits)));
+  return _mm_or_si128(mixFour<mix>(p, screen, ml), shown);
+}
+
+// The columns of a row whose taps all lie inside the image, four at a time.
+template <Mix mix>
+void drawInside(const Sampler& s, const Modulation& m, const RowSteps& row, uint32_t* dst) {
+  const uint32_t* pixels = s.img.pixels.data();
+  const int w = s.img.w;
+  const MixLanes ml{_mm_set1_epi32(m.a | m.g << 16), _mm_set1_epi32(m.b | m.r << 16), m.blend == lightblend};
+  // The sample points of four columns, less the half pixel to the top-left tap. Inside the image
+  // every point fits 32 bits, so stepping in 32-bit lanes (which wrap) lands on the same points.
+  const auto u0 = static_cast<uint32_t>(row.u - 0x8000), v0 = static_cast<uint32_t>(row.v - 0x8000);
+  const auto du = static_cast<uint32_t>(row.du), dv = static_cast<uint32_t>(row.dv);
+  auto columns = [](uint32_t a, uint32_t d) {
+    return _mm_setr_epi32(static_cast<int>(a), static_cast<int>(a + d), static_cast<int>(a + 2 * d),
+                          static_cast<int>(a + 3 * d));
+  };
+  __m128i fu = columns(u0, du), fv = columns(v0, dv);
+  const __m128i stepU = _mm_set1_epi32(static_cast<int>(du * 4)), stepV = _mm_set1_epi32(static_cast<int>(dv * 4));
+  int X = row.first;
+  for (; X + 4 <= row.last; X += 4, fu = _mm_add_epi32(fu, stepU), fv = _mm_add_epi32(fv, stepV)) {
+    __m128i* at = reinterpret_cast<__m128i*>(dst + X);
+    _mm_storeu_si128(at, drawFour<mix>(pixels, w, fu, fv, _mm_loadu_si128(at), ml));
+  }
+  const int n = row.last - X;
+  if (n == 0) return;
+  // The last one to three columns: the lanes beyond them repeat the last column's point (so
+  // every tap read lies inside the image), and only the columns themselves are written back.
+  const auto k = static_cast<uint32_t>(X - row.first), lastK = k + static_cast<uint32_t>(n - 1);
+  auto tail = [&](uint32_t a, uint32_t d) {
+    return _mm_setr_epi32(static_cast<int>(a + k * d), static_cast<int>(a + std::min(k + 1, lastK) * d),
+                          static_cast<int>(a + std::min(k + 2, lastK) * d), static_cast<int>(a + lastK * d));
+  };
+  const auto word = [dst, X, n](int i) { return i < n ? static_cast<int>(dst[X + i]) : 0; };
+  const __m128i screen = _mm_setr_epi32(word(0), word(1), word(2), 0);
+  alignas(16) uint32_t out[4];
+  _mm_store_si128(reinterpret_cast<__m128i*>(out), drawFour<mix>(pixels, w, tail(u0, du), tail(v0, dv), screen, ml));
+  for (int i = 0; i < n; ++i) dst[X + i] = out[i];
+}
+
+// A row with the columns [inFirst, inLast), whose four taps all lie inside the image, done in
+// vector lanes, and the few near the edges (clamped taps) one by one.
+void drawRowFast(const Sampler& s, const Modulation& m, const RowSteps& row, int inFirst, int inLast, uint32_t* dst) {
+  const int a = std::clamp(inFirst, row.first, row.last), b = std::clamp(inLast, a, row.last);
+  if (m.blend == solidblend || a >= b) return drawRow(s, m, row, dst);
+  auto part = [&row](int from, int to) {
+    const int64_t skip = from - row.first;
+    return RowSteps{from, to, row.u + row.du * skip, row.v + row.dv * skip, row.du, row.dv};
+  };
+  drawRow(s, m, part(row.first, a), dst);
+  if (plainBlend(m))
+    drawInside<Mix::plain>(s, m, part(a, b), dst);
+  else
+    drawInside<Mix::modulated>(s, m, part(a, b), dst);
+  drawRow(s, m, part(b, row.last), dst);
+}
+
+#else
+
+void drawRowFast(const Sampler& s, const Modulation& m, const RowSteps& row, int, int, uint32_t* dst) {
+  drawRow(s, m, row, dst);
+}
+
+#endif
+
 }  // namespace
 
 namespace {
@@ -265,8 +520,10 @@ std::unique_ptr<ImageData> halve(const ImageData& img) {
 
 }  // namespace
 
-void transformBlit(ImageData& img, const Target& target, const Placement& at, const Rect& clipIn,
-                   uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend) {
+namespace {
+
+void drawTransformed(ImageData& img, const Target& target, const Placement& at, const Rect& clipIn,
+                     uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend, bool vectorised) {
   if (at.sx == 0 || at.sy == 0) return;
   // Shrunk to under half its size, a picture is drawn from its half-size copy: every screen pixel
   // then still averages what lies under it, and far fewer image pixels are read.
@@ -276,7 +533,8 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
     ImageData& half = *img.half;
     half.hx = (img.boxHx() - static_cast<float>(img.ringL)) / 2;
     half.hy = (img.boxHy() - static_cast<float>(img.ringT)) / 2;
-    transformBlit(half, target, Placement{at.x, at.y, at.sx * 2, at.sy * 2, at.rotation}, clipIn, r, g, b, a, blend);
+    drawTransformed(half, target, Placement{at.x, at.y, at.sx * 2, at.sy * 2, at.rotation}, clipIn, r, g, b, a, blend,
+                    vectorised);
     return;
   }
   if (blend != solidblend && a == 0) return;
@@ -312,17 +570,18 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
   for (double step : {ux, vx, uy, vy})
     if (!(std::fabs(step) <= maxStep)) return;
   const Modulation m{r, g, b, a, blend};
-  const bool plain = m.r == 255 && m.g == 255 && m.b == 255 && m.a == 255 && blend == alphablend;
   // Fixed-point steps along a row and the image's far edges (plus half a pixel).
   const int64_t dux = std::llround(ux * 65536.0), dvx = std::llround(vx * 65536.0);
   if (img.fullW > 16000 || img.fullH > 16000) return;
   const int64_t uFirst = std::llround(uLo * 65536.0), uEnd = std::llround(uHi * 65536.0);
   const int64_t vFirst = std::llround(vLo * 65536.0), vEnd = std::llround(vHi * 65536.0);
+  const Sampler sampler{img, edges, uFirst, uEnd, vFirst, vEnd, smooth};
   // The stretch of each row that falls on the image, in screen columns; (u0, v0) is where the
   // row's column 0 would sample, so a pixel samples the same point however its stretch begins.
   struct Span {
     int first, last;
     int64_t u0, v0;
+    int inFirst, inLast;  // the columns whose four taps all lie inside the image
   };
   std::vector<Span> spans(static_cast<size_t>(y1 - y0));
   for (int Y = y0; Y < y1; ++Y) {
@@ -331,9 +590,12 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
     Span& span = spans[static_cast<size_t>(Y - y0)];
     span.u0 = std::llround(u0 * 65536.0);
     span.v0 = std::llround(v0 * 65536.0);
-    span.first = x0, span.last = x1;
-    keepInside(u0, ux, uLo, uHi, span.first, span.last);
-    keepInside(v0, vx, vLo, vHi, span.first, span.last);
+    int first = x0, last = x1;
+    keepInside(u0, ux, uLo, uHi, first, last);
+    keepInside(v0, vx, vLo, vHi, first, last);
+    span.first = first, span.last = last;
+    if (vectorised && first < last) keepTapsInside(sampler, span.u0, span.v0, dux, dvx, first, last);
+    span.inFirst = first, span.inLast = last;
   }
   // Column strips keep the image pixels one strip reads within the cache whatever the angle.
   constexpr int strip = 64;
@@ -342,25 +604,27 @@ void transformBlit(ImageData& img, const Target& target, const Placement& at, co
       const Span& span = spans[static_cast<size_t>(Y - y0)];
       const int first = std::max(span.first, sx), last = std::min(span.last, sx + strip);
       if (first >= last) continue;
-      int64_t u = span.u0 + dux * first, v = span.v0 + dvx * first;
+      const int64_t u = span.u0 + dux * first, v = span.v0 + dvx * first;
       uint32_t* dst = target.pixels + static_cast<size_t>(Y) * static_cast<size_t>(target.pitch);
-      for (int X = first; X < last; ++X, u += dux, v += dvx) {
-        uint32_t p;
-        if (smooth) {
-          if (u <= uFirst || v <= vFirst || u >= uEnd || v >= vEnd) continue;
-          p = bilinear(img, static_cast<int32_t>(u), static_cast<int32_t>(v), edges);
-        } else {
-          if (u < 0 || v < 0 || u >= int64_t{img.w} << 16 || v >= int64_t{img.h} << 16) continue;
-          p = texel(img, static_cast<int>(u >> 16), static_cast<int>(v >> 16));
-        }
-        if (blend == solidblend) {
-          dst[X] = m.tinted() ? blendModulated(p, dst[X], m) : toScreen(p);
-        } else if ((p & 0xff) != 0) {
-          dst[X] = plain ? blendLanes(p, dst[X]) : blendModulated(p, dst[X], m);
-        }
-      }
+      const RowSteps row{first, last, u, v, dux, dvx};
+      if (vectorised)
+        drawRowFast(sampler, m, row, span.inFirst, span.inLast, dst);
+      else
+        drawRow(sampler, m, row, dst);
     }
   }
+}
+
+}  // namespace
+
+void transformBlit(ImageData& img, const Target& target, const Placement& at, const Rect& clip, uint8_t r,
+                   uint8_t g, uint8_t b, uint8_t a, int blend) {
+  drawTransformed(img, target, at, clip, r, g, b, a, blend, true);
+}
+
+void transformBlitReference(ImageData& img, const Target& target, const Placement& at, const Rect& clip,
+                            uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend) {
+  drawTransformed(img, target, at, clip, r, g, b, a, blend, false);
 }
 
 }  // namespace pm::gfx::detail::canvas

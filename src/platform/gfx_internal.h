@@ -91,6 +91,10 @@ void blit(ImageData& img, const Target& target, int left, int top, const Rect& c
 // (at.x, at.y); filtered (bilinear) unless it is only mirrored.
 void transformBlit(ImageData& img, const Target& target, const Placement& at, const Rect& clip,
                    uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend);
+// The same draw one pixel at a time, without the vector arithmetic (where the processor has it):
+// transformBlit must make exactly these pixels.
+void transformBlitReference(ImageData& img, const Target& target, const Placement& at, const Rect& clip,
+                            uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend);
 }  // namespace canvas
 
 // ---- the screen the CPU draws (gfx_screen.cpp): draws recorded, only what changed drawn ----
