@@ -108,15 +108,146 @@ inline uint32_t blendLanes(uint32_t s, uint32_t d) {
   return opaqueBits | rb | g;
 }
 
-void copyRow(const uint32_t* src, uint32_t* dst, int n) {
+#ifdef __SSE2__
+
+// Four pixels a word each, their 8-bit channels split into 16-bit lanes two by two: the even
+// channels (mask 0x00ff00ff) in one register, the odd ones (shifted down a byte) in another, so
+// no lanes need shuffling. Alpha and green of a picture's word (0xRRGGBBAA) are even, blue and
+// red odd; of a screen word (0xXXRRGGBB) blue and red are even, green and the unused byte odd.
+struct Lanes {
+  __m128i even, odd;
+};
+
+inline Lanes split(__m128i words) {
+  return {_mm_and_si128(words, _mm_set1_epi32(0x00ff00ff)), _mm_srli_epi16(words, 8)};
+}
+
+// (p * rest + q * w) >> 8 per 16-bit lane, with w in 0..256 and rest = 256 - w: the true sum is
+// at most 65280, so nothing is lost to the 16-bit products and sum, and each lane is exactly the
+// scalar `lerp`'s channel.
+inline __m128i lerpLanes(__m128i p, __m128i q, __m128i w, __m128i rest) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, rest), _mm_mullo_epi16(q, w)), 8);
+}
+
+inline Lanes lerpLanes(const Lanes& p, const Lanes& q, __m128i w, __m128i rest) {
+  return {lerpLanes(p.even, q.even, w, rest), lerpLanes(p.odd, q.odd, w, rest)};
+}
+
+// x / 255 rounded down, for any 16-bit x.
+inline __m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-0x7f7f)), 7); }
+
+// A value below 65536 in each 32-bit lane, copied into both its 16-bit lanes.
+inline __m128i bothHalves(__m128i x) { return _mm_or_si128(x, _mm_slli_epi32(x, 16)); }
+
+// What a vector draw needs beside the sampler: the tint and fade as lanes, the blend.
+struct MixLanes {
+  __m128i tintEven, tintOdd;  // [alpha, green] and [blue, red] factors
+  bool light;
+};
+
+enum class Mix { plain, modulated };
+
+// Four samples over four screen words: `blendLanes`, or (tinted, faded or added)
+// `blendModulated`; the screen's unused byte is left for the caller to set. A sample of alpha 0
+// gives back its screen word whole: it is weighted 0 against the screen's 256 (or 255 of 255).
+template <Mix mix>
+[[gnu::always_inline]] inline __m128i mixFour(const Lanes& p, __m128i screen, const MixLanes& ml) {
+  const __m128i low = _mm_set1_epi32(0xffff);
+  const Lanes d = split(screen);  // [blue, red], [green, unused]
+  Lanes out;
+  if constexpr (mix == Mix::plain) {
+    __m128i a = _mm_and_si128(p.even, low);
+    a = bothHalves(_mm_add_epi32(a, _mm_srli_epi32(a, 7)));
+    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), a);
+    out = {lerpLanes(d.even, p.odd, a, rest), lerpLanes(d.odd, _mm_srli_epi32(p.even, 16), a, rest)};
+  } else {
+    const Lanes s{div255(_mm_mullo_epi16(p.even, ml.tintEven)), div255(_mm_mullo_epi16(p.odd, ml.tintOdd))};
+    const __m128i a = bothHalves(_mm_and_si128(s.even, low));
+    const Lanes c{div255(_mm_mullo_epi16(s.odd, a)), _mm_srli_epi32(div255(_mm_mullo_epi16(s.even, a)), 16)};
+    if (ml.light) {
+      const __m128i top = _mm_set1_epi16(255);
+      out = {_mm_min_epi16(_mm_add_epi16(c.even, d.even), top), _mm_min_epi16(_mm_add_epi16(c.odd, d.odd), top)};
+    } else {
+      const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), a);
+      out = {_mm_add_epi16(c.even, div255(_mm_mullo_epi16(rest, d.even))),
+             _mm_add_epi16(c.odd, div255(_mm_mullo_epi16(rest, d.odd)))};
+    }
+  }
+  return _mm_or_si128(out.even, _mm_slli_epi16(out.odd, 8));
+}
+
+inline MixLanes mixLanes(const Modulation& m) {
+  return {_mm_set1_epi32(m.a | m.g << 16), _mm_set1_epi32(m.b | m.r << 16), m.blend == lightblend};
+}
+
+inline __m128i loadFour(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline void storeFour(uint32_t* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+inline __m128i opaqueLanes() { return _mm_set1_epi32(static_cast<int>(opaqueBits)); }
+
+// `toScreen` on four picture words.
+inline __m128i copyFour(__m128i s, __m128i) { return _mm_or_si128(_mm_srli_epi32(s, 8), opaqueLanes()); }
+
+// `blendPlain` on four pixels. Cut toward zero, d + (s - d) * a / 255 is d + |s - d| * a / 255
+// where s is above d and d - |s - d| * a / 255 where it is not; |s - d| * a is at most 65025, so
+// it fits a 16-bit lane and `div255` divides it exactly. The signed product would not fit.
+inline __m128i blendFour(__m128i s, __m128i d) {
+  const __m128i sc = _mm_srli_epi32(s, 8);  // 0x00RRGGBB, laid out as the screen word
+  const __m128i up = _mm_subs_epu8(sc, d);
+  const __m128i diff = _mm_or_si128(up, _mm_subs_epu8(d, sc));
+  const __m128i down = _mm_cmpeq_epi8(up, _mm_setzero_si128());  // 0xff where s <= d
+  const __m128i a = bothHalves(_mm_and_si128(s, _mm_set1_epi32(0xff)));
+  const __m128i even = div255(_mm_mullo_epi16(_mm_and_si128(diff, _mm_set1_epi32(0x00ff00ff)), a));
+  const __m128i odd = div255(_mm_mullo_epi16(_mm_srli_epi16(diff, 8), a));
+  const __m128i step = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+  // Negated bytewise (flipped, plus one) where the screen is to come down.
+  const __m128i signedStep = _mm_sub_epi8(_mm_xor_si128(step, down), down);
+  return _mm_or_si128(_mm_add_epi8(d, signedStep), opaqueLanes());
+}
+
+// A run of n pixels, four at a time. A run not a multiple of four long has its last four worked
+// out first, from the screen as it was, and written last over what the fours before left there
+// (each pixel depends only on its own two words); a run under four is worked in a padded copy.
+template <typename Four>
+[[gnu::always_inline]] inline void rowInFours(const uint32_t* src, uint32_t* dst, int n, Four four) {
+  if (n < 4) {
+    alignas(16) uint32_t s[4] = {}, d[4] = {};
+    std::copy_n(src, n, s);
+    std::copy_n(dst, n, d);
+    storeFour(d, four(loadFour(s), loadFour(d)));
+    std::copy_n(d, n, dst);
+    return;
+  }
+  const __m128i last = four(loadFour(src + n - 4), loadFour(dst + n - 4));
+  for (int i = 0; i + 4 <= n; i += 4) storeFour(dst + i, four(loadFour(src + i), loadFour(dst + i)));
+  storeFour(dst + n - 4, last);
+}
+
+#endif
+
+void copyRow(const uint32_t* src, uint32_t* dst, int n, bool vectorised) {
+#ifdef __SSE2__
+  if (vectorised) return rowInFours(src, dst, n, copyFour);
+#endif
   for (int i = 0; i < n; ++i) dst[i] = toScreen(src[i]);
 }
 
-void blendRow(const uint32_t* src, uint32_t* dst, int n) {
+void blendRow(const uint32_t* src, uint32_t* dst, int n, bool vectorised) {
+#ifdef __SSE2__
+  if (vectorised) return rowInFours(src, dst, n, blendFour);
+#endif
   for (int i = 0; i < n; ++i) dst[i] = blendPlain(src[i], dst[i]);
 }
 
-void modulatedRow(const uint32_t* src, uint32_t* dst, int n, const Modulation& m) {
+// Alpha or additive blending, tinted or faded (never solid: solid draws copy).
+void modulatedRow(const uint32_t* src, uint32_t* dst, int n, const Modulation& m, bool vectorised) {
+#ifdef __SSE2__
+  if (vectorised) {
+    const MixLanes ml = mixLanes(m);
+    return rowInFours(src, dst, n, [&ml](__m128i s, __m128i d) {
+      return _mm_or_si128(mixFour<Mix::modulated>(split(s), d, ml), opaqueLanes());
+    });
+  }
+#endif
   for (int i = 0; i < n; ++i) dst[i] = blendModulated(src[i], dst[i], m);
 }
 
@@ -128,10 +259,8 @@ uint32_t firstRunFrom(const ImageData& img, int y, int x0) {
   return static_cast<uint32_t>(it - img.runs.data());
 }
 
-}  // namespace
-
-void blit(ImageData& img, const Target& target, int left, int top, const Rect& clipIn, uint8_t r,
-          uint8_t g, uint8_t b, uint8_t a, int blend) {
+void drawUnturned(ImageData& img, const Target& target, int left, int top, const Rect& clipIn, uint8_t r,
+                  uint8_t g, uint8_t b, uint8_t a, int blend, bool vectorised) {
   // The clip is cut to the surface, and then to the image's own rectangle.
   const int cx0 = std::max({clipIn.x, 0, left}), cy0 = std::max({clipIn.y, 0, top});
   const int cx1 = std::min({clipIn.x + clipIn.w, target.w, left + img.w});
@@ -155,7 +284,7 @@ void blit(ImageData& img, const Target& target, int left, int top, const Rect& c
       if (m.tinted())
         std::copy_n(img.tinted.data() + at, cx1 - cx0, dst);
       else
-        copyRow(img.pixels.data() + at, dst, cx1 - cx0);
+        copyRow(img.pixels.data() + at, dst, cx1 - cx0, vectorised);
     }
     return;
   }
@@ -173,13 +302,25 @@ void blit(ImageData& img, const Target& target, int left, int top, const Rect& c
       if (x0 >= ix1) break;
       if (x0 >= x1) continue;
       if (!plain || blend == lightblend)
-        modulatedRow(srcRow + x0, dstRow + x0, x1 - x0, m);
+        modulatedRow(srcRow + x0, dstRow + x0, x1 - x0, m, vectorised);
       else if (run.opaque)
-        copyRow(srcRow + x0, dstRow + x0, x1 - x0);
+        copyRow(srcRow + x0, dstRow + x0, x1 - x0, vectorised);
       else
-        blendRow(srcRow + x0, dstRow + x0, x1 - x0);
+        blendRow(srcRow + x0, dstRow + x0, x1 - x0, vectorised);
     }
   }
+}
+
+}  // namespace
+
+void blit(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r, uint8_t g,
+          uint8_t b, uint8_t a, int blend) {
+  drawUnturned(img, target, left, top, clip, r, g, b, a, blend, true);
+}
+
+void blitReference(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r,
+                   uint8_t g, uint8_t b, uint8_t a, int blend) {
+  drawUnturned(img, target, left, top, clip, r, g, b, a, blend, false);
 }
 
 namespace {
@@ -320,35 +461,6 @@ void keepTapsInside(const Sampler& s, int64_t u0, int64_t v0, int64_t du, int64_
 
 #ifdef __SSE2__
 
-// Four pixels a word each, their 8-bit channels split into 16-bit lanes two by two: the even
-// channels (mask 0x00ff00ff) in one register, the odd ones (shifted down a byte) in another, so
-// no lanes need shuffling. Alpha and green of a picture's word (0xRRGGBBAA) are even, blue and
-// red odd; of a screen word (0xXXRRGGBB) blue and red are even, green and the unused byte odd.
-struct Lanes {
-  __m128i even, odd;
-};
-
-inline Lanes split(__m128i words) {
-  return {_mm_and_si128(words, _mm_set1_epi32(0x00ff00ff)), _mm_srli_epi16(words, 8)};
-}
-
-// (p * rest + q * w) >> 8 per 16-bit lane, with w in 0..256 and rest = 256 - w: the true sum is
-// at most 65280, so nothing is lost to the 16-bit products and sum, and each lane is exactly the
-// scalar `lerp`'s channel.
-inline __m128i lerpLanes(__m128i p, __m128i q, __m128i w, __m128i rest) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p, rest), _mm_mullo_epi16(q, w)), 8);
-}
-
-inline Lanes lerpLanes(const Lanes& p, const Lanes& q, __m128i w, __m128i rest) {
-  return {lerpLanes(p.even, q.even, w, rest), lerpLanes(p.odd, q.odd, w, rest)};
-}
-
-// x / 255 rounded down, for any 16-bit x.
-inline __m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-0x7f7f)), 7); }
-
-// A value below 65536 in each 32-bit lane, copied into both its 16-bit lanes.
-inline __m128i bothHalves(__m128i x) { return _mm_or_si128(x, _mm_slli_epi32(x, 16)); }
-
 // The words at four offsets of `pixels` (left) and the words right of them (right).
 inline void gatherPairs(const uint32_t* pixels, const int32_t (&at)[4], __m128i& left, __m128i& right) {
   auto pair = [pixels](int32_t i) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixels + i)); };
@@ -356,43 +468,6 @@ inline void gatherPairs(const uint32_t* pixels, const int32_t (&at)[4], __m128i&
   const __m128i second = _mm_unpacklo_epi32(pair(at[2]), pair(at[3]));
   left = _mm_unpacklo_epi64(first, second);
   right = _mm_unpackhi_epi64(first, second);
-}
-
-// What a vector draw needs beside the sampler: the tint and fade as lanes, the blend.
-struct MixLanes {
-  __m128i tintEven, tintOdd;  // [alpha, green] and [blue, red] factors
-  bool light;
-};
-
-enum class Mix { plain, modulated };
-
-// Four samples over four screen words: `blendLanes`, or (tinted, faded or added)
-// `blendModulated`; the screen's unused byte is left for the caller to set. A sample of alpha 0
-// gives back its screen word whole: it is weighted 0 against the screen's 256 (or 255 of 255).
-template <Mix mix>
-[[gnu::always_inline]] inline __m128i mixFour(const Lanes& p, __m128i screen, const MixLanes& ml) {
-  const __m128i low = _mm_set1_epi32(0xffff);
-  const Lanes d = split(screen);  // [blue, red], [green, unused]
-  Lanes out;
-  if constexpr (mix == Mix::plain) {
-    __m128i a = _mm_and_si128(p.even, low);
-    a = bothHalves(_mm_add_epi32(a, _mm_srli_epi32(a, 7)));
-    const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(256), a);
-    out = {lerpLanes(d.even, p.odd, a, rest), lerpLanes(d.odd, _mm_srli_epi32(p.even, 16), a, rest)};
-  } else {
-    const Lanes s{div255(_mm_mullo_epi16(p.even, ml.tintEven)), div255(_mm_mullo_epi16(p.odd, ml.tintOdd))};
-    const __m128i a = bothHalves(_mm_and_si128(s.even, low));
-    const Lanes c{div255(_mm_mullo_epi16(s.odd, a)), _mm_srli_epi32(div255(_mm_mullo_epi16(s.even, a)), 16)};
-    if (ml.light) {
-      const __m128i top = _mm_set1_epi16(255);
-      out = {_mm_min_epi16(_mm_add_epi16(c.even, d.even), top), _mm_min_epi16(_mm_add_epi16(c.odd, d.odd), top)};
-    } else {
-      const __m128i rest = _mm_sub_epi16(_mm_set1_epi16(255), a);
-      out = {_mm_add_epi16(c.even, div255(_mm_mullo_epi16(rest, d.even))),
-             _mm_add_epi16(c.odd, div255(_mm_mullo_epi16(rest, d.odd)))};
-    }
-  }
-  return _mm_or_si128(out.even, _mm_slli_epi16(out.odd, 8));
 }
 
 // Four columns whose taps all lie inside the image, sampled at (fu, fv) (16.16, less the half
@@ -433,7 +508,7 @@ template <Mix mix>
 void drawInside(const Sampler& s, const Modulation& m, const RowSteps& row, uint32_t* dst) {
   const uint32_t* pixels = s.img.pixels.data();
   const int w = s.img.w;
-  const MixLanes ml{_mm_set1_epi32(m.a | m.g << 16), _mm_set1_epi32(m.b | m.r << 16), m.blend == lightblend};
+  const MixLanes ml = mixLanes(m);
   // The sample points of four columns, less the half pixel to the top-left tap. Inside the image
   // every point fits 32 bits, so stepping in 32-bit lanes (which wrap) lands on the same points.
   const auto u0 = static_cast<uint32_t>(row.u - 0x8000), v0 = static_cast<uint32_t>(row.v - 0x8000);

@@ -87,6 +87,10 @@ struct Target {
 // SDL's software renderer makes of the same draw.
 void blit(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r,
           uint8_t g, uint8_t b, uint8_t a, int blend);
+// The same draw one pixel at a time, without the vector arithmetic: blit must make exactly these
+// pixels.
+void blitReference(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r,
+                   uint8_t g, uint8_t b, uint8_t a, int blend);
 // Draws the image scaled (negative mirrors) and rotated about its handle, which lands on
 // (at.x, at.y); filtered (bilinear) unless it is only mirrored.
 void transformBlit(ImageData& img, const Target& target, const Placement& at, const Rect& clip,

@@ -1,5 +1,5 @@
-// Scaled and turned draws of the canvas: the fast path (vector lanes where the processor has
-// them) makes exactly the pixels of the one-pixel-at-a-time arithmetic.
+// Draws of the canvas, plain and scaled or turned: the fast paths (vector lanes where the
+// processor has them) make exactly the pixels of the one-pixel-at-a-time arithmetic.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -163,5 +163,98 @@ TEST(CanvasTransformTest, ClearPictureLeavesTheScreenUntouched) {
     canvas::transformBlit(img, {screen.data(), pitch, screenW, screenH}, {80, 60, 1.6f, 1.6f, 21}, whole, mode.r,
                           mode.g, mode.b, mode.a, mode.blend);
     EXPECT_EQ(screen, before);
+  }
+}
+
+namespace {
+
+// Rows of runs of every length from 1 to 17 (so runs end at every offset from a group of four),
+// each clear, opaque or translucent, the clear ones with colour left in them.
+ImageData makeRunPicture(std::mt19937& rng) {
+  ImageData img;
+  img.w = 71, img.h = 23;
+  img.pixels.resize(static_cast<size_t>(img.w) * static_cast<size_t>(img.h));
+  int length = 1, kind = 0, left = 1;
+  for (uint32_t& p : img.pixels) {
+    if (--left == 0) {
+      length = length % 17 + 1, left = length;
+      kind = static_cast<int>(rng() % 3);
+    }
+    const uint32_t colour = static_cast<uint32_t>(rng()) & 0xffffff00u;
+    p = colour | (kind == 0 ? 0 : kind == 1 ? 255 : 1 + rng() % 254);
+  }
+  img.fullW = img.w, img.fullH = img.h;
+  return img;
+}
+
+struct PlainCase {
+  const char* name;
+  int left, top;
+  Rect clip;
+};
+
+const PlainCase plainCases[] = {
+    {"whole", 40, 30, whole},
+    {"at an odd column", 41, 31, whole},
+    {"clipped at odd columns", 17, 9, {23, 12, 37, 11}},
+    {"clip one column wide", 20, 20, {45, 0, 1, screenH}},
+    {"partly off the left and top", -13, -7, whole},
+    {"partly off the right and bottom", screenW - 29, screenH - 11, whole},
+};
+
+}  // namespace
+
+TEST(CanvasBlitTest, FastPathMakesExactlyTheReferencePixels) {
+  std::mt19937 rng(20241214);
+  for (const PlainCase& c : plainCases)
+    for (const Mode& mode : modes)
+      for (int variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE(std::string(c.name) + ", " + mode.name + ", variant " + std::to_string(variant));
+        ImageData img = makeRunPicture(rng);
+        const std::vector<uint32_t> before = randomScreen(rng);
+        std::vector<uint32_t> fast = before, reference = before;
+        const int left = c.left + variant, top = c.top - variant;
+        canvas::blit(img, {fast.data(), pitch, screenW, screenH}, left, top, c.clip, mode.r, mode.g, mode.b, mode.a,
+                     mode.blend);
+        canvas::blitReference(img, {reference.data(), pitch, screenW, screenH}, left, top, c.clip, mode.r, mode.g,
+                              mode.b, mode.a, mode.blend);
+        size_t changed = 0, differ = 0, firstDiffer = 0;
+        for (size_t i = 0; i < before.size(); ++i) {
+          changed += reference[i] != before[i];
+          if (fast[i] != reference[i] && differ++ == 0) firstDiffer = i;
+        }
+        ASSERT_EQ(differ, 0u) << "first at x " << firstDiffer % pitch << " y " << firstDiffer / pitch
+                              << ": " << std::hex << fast[firstDiffer] << " instead of " << reference[firstDiffer];
+        EXPECT_GT(changed, 0u) << "the draw must show on the screen";
+      }
+}
+
+TEST(CanvasBlitTest, BlendMatchesTheReferenceForEverySourceScreenAndAlpha) {
+  // Red runs through every source value across and every screen value down, once for each alpha:
+  // all 16.7 million (source, screen, alpha) triples. Green and blue take other pairings.
+  constexpr int side = 256;
+  std::mt19937 rng(99);
+  ImageData img;
+  img.w = side, img.h = side;
+  img.fullW = side, img.fullH = side;
+  img.pixels.resize(side * side);
+  std::vector<uint32_t> before(side * side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x)
+      before[static_cast<size_t>(y * side + x)] = (static_cast<uint32_t>(rng()) & 0xff000000u) |
+                                                  static_cast<uint32_t>(y << 16 | (255 - x) << 8 | (x ^ y));
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x)
+        img.pixels[static_cast<size_t>(y * side + x)] =
+            static_cast<uint32_t>(x << 24 | y << 16 | ((x + y) & 0xff) << 8 | alpha);
+    img.runsBuilt = false;
+    std::vector<uint32_t> fast = before, reference = before;
+    canvas::blit(img, {fast.data(), side, side, side}, 0, 0, {0, 0, side, side}, 255, 255, 255, 255, alphablend);
+    canvas::blitReference(img, {reference.data(), side, side, side}, 0, 0, {0, 0, side, side}, 255, 255, 255, 255,
+                          alphablend);
+    for (size_t i = 0; i < fast.size(); ++i)
+      ASSERT_EQ(fast[i], reference[i]) << "alpha " << alpha << ", source red " << i % side << ", screen red "
+                                       << i / side;
   }
 }
