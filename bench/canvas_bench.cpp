@@ -1,7 +1,8 @@
 // Single scaled and turned draws on the canvas (the CPU's own drawing), without the frame around
 // them: the menu's 512 x 512 logo glow, a little enlarged and turning, and its tile rain, many
 // tiny tiles turning about their upright axis, faded and added. The glow reports `per_pixel`, the
-// time per screen pixel of the box it covers.
+// time per screen pixel of the box it covers. The same glow drawn unturned (mostly translucent, so
+// mostly blended), plain and faded, by the vector lanes and by the one-pixel-at-a-time reference.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -77,7 +78,33 @@ void tileRain(benchmark::State& state) {
   gfx::shutdown();
 }
 
+// The glow unturned and unscaled, at alpha `alpha`; `reference` draws it one pixel at a time.
+void unturnedGlow(benchmark::State& state, uint8_t alpha, bool reference) {
+  if (!bench::openDisplay(state, gfx::Backend::software)) return;
+  gfx::detail::ImageData* glow = loadPicture(state, "dataEN/UI/logoglow.png");
+  if (!glow) return;
+  std::vector<uint32_t> screen(static_cast<size_t>(screenW) * screenH, 0xff203040u);
+  const canvas::Target target{screen.data(), screenW, screenW, screenH};
+  const auto draw = reference ? canvas::blitReference : canvas::blit;
+  int frame = 0;
+  for (auto _ : state) {
+    // A step along each frame, so the screen under the glow keeps changing.
+    draw(*glow, target, 200 + frame % 64, 100 + frame % 32, gfx::Rect{0, 0, screenW, screenH}, 255, 255, 255, alpha,
+         gfx::alphablend);
+    ++frame;
+  }
+  benchmark::DoNotOptimize(screen.data());
+  state.counters["per_pixel"] = benchmark::Counter(static_cast<double>(glow->w) * glow->h,
+                                                   benchmark::Counter::kIsIterationInvariantRate |
+                                                       benchmark::Counter::kInvert);
+  gfx::shutdown();
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(unturnedGlow, plain, 255, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unturnedGlow, plain_reference, 255, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unturnedGlow, faded, 160, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(unturnedGlow, faded_reference, 160, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(turnedGlow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(tileRain)->Unit(benchmark::kMicrosecond);

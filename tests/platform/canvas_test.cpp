@@ -2,8 +2,10 @@
 // processor has them) make exactly the pixels of the one-pixel-at-a-time arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,6 +112,16 @@ std::vector<uint32_t> randomScreen(std::mt19937& rng) {
   return screen;
 }
 
+::testing::AssertionResult sameScreens(const std::vector<uint32_t>& fast, const std::vector<uint32_t>& reference) {
+  const auto differ = std::mismatch(fast.begin(), fast.end(), reference.begin());
+  if (differ.first == fast.end()) return ::testing::AssertionSuccess();
+  const auto at = static_cast<size_t>(differ.first - fast.begin());
+  std::ostringstream text;
+  text << "first at x " << at % pitch << " y " << at / pitch << ": " << std::hex << *differ.first << " instead of "
+       << *differ.second;
+  return ::testing::AssertionFailure() << text.str();
+}
+
 }  // namespace
 
 TEST(CanvasTransformTest, FastPathMakesExactlyTheReferencePixels) {
@@ -132,14 +144,8 @@ TEST(CanvasTransformTest, FastPathMakesExactlyTheReferencePixels) {
                               mode.a, mode.blend);
         canvas::transformBlitReference(img, {reference.data(), pitch, screenW, screenH}, at, c.clip, mode.r,
                                        mode.g, mode.b, mode.a, mode.blend);
-        size_t changed = 0, differ = 0, firstDiffer = 0;
-        for (size_t i = 0; i < before.size(); ++i) {
-          changed += reference[i] != before[i];
-          if (fast[i] != reference[i] && differ++ == 0) firstDiffer = i;
-        }
-        ASSERT_EQ(differ, 0u) << "first at x " << firstDiffer % pitch << " y " << firstDiffer / pitch
-                              << ": " << std::hex << fast[firstDiffer] << " instead of " << reference[firstDiffer];
-        EXPECT_GT(changed, 0u) << "the draw must show on the screen";
+        ASSERT_TRUE(sameScreens(fast, reference));
+        EXPECT_NE(reference, before) << "the draw must show on the screen";
         for (int y = 0; y < screenH; ++y)
           for (int x = screenW; x < pitch; ++x)
             ASSERT_EQ(fast[static_cast<size_t>(y * pitch + x)], before[static_cast<size_t>(y * pitch + x)])
@@ -218,14 +224,8 @@ TEST(CanvasBlitTest, FastPathMakesExactlyTheReferencePixels) {
                      mode.blend);
         canvas::blitReference(img, {reference.data(), pitch, screenW, screenH}, left, top, c.clip, mode.r, mode.g,
                               mode.b, mode.a, mode.blend);
-        size_t changed = 0, differ = 0, firstDiffer = 0;
-        for (size_t i = 0; i < before.size(); ++i) {
-          changed += reference[i] != before[i];
-          if (fast[i] != reference[i] && differ++ == 0) firstDiffer = i;
-        }
-        ASSERT_EQ(differ, 0u) << "first at x " << firstDiffer % pitch << " y " << firstDiffer / pitch
-                              << ": " << std::hex << fast[firstDiffer] << " instead of " << reference[firstDiffer];
-        EXPECT_GT(changed, 0u) << "the draw must show on the screen";
+        ASSERT_TRUE(sameScreens(fast, reference));
+        EXPECT_NE(reference, before) << "the draw must show on the screen";
       }
 }
 
