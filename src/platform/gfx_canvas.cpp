@@ -2,7 +2,8 @@
 // SDL's software renderer (so a picture is the same whichever of the two drew it), but touching
 // only the pixels that change: fully transparent runs of an image are skipped, fully opaque runs
 // are copied, and only the translucent pixels are blended. Where the CPU fills every pixel (no
-// GPU), this is most of the cost of a frame.
+// GPU), this is most of the cost of a frame; where the processor has SSE2, four pixels are worked
+// at a time, with the one-by-one arithmetic kept as the reference they must match.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -139,7 +140,7 @@ inline __m128i div255(__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_
 // A value below 65536 in each 32-bit lane, copied into both its 16-bit lanes.
 inline __m128i bothHalves(__m128i x) { return _mm_or_si128(x, _mm_slli_epi32(x, 16)); }
 
-// What a vector draw needs beside the sampler: the tint and fade as lanes, the blend.
+// What a vector draw needs beside its pixels: the tint and fade as lanes, the blend.
 struct MixLanes {
   __m128i tintEven, tintOdd;  // [alpha, green] and [blue, red] factors
   bool light;
