@@ -566,10 +566,6 @@ void drawRowFast(const Sampler& s, const Modulation& m, const RowSteps& row, int
 
 #endif
 
-}  // namespace
-
-namespace {
-
 // The picture's visible box at half its size, each pixel the average of four (their colours
 // weighted by their alpha, so clear pixels lend no colour).
 std::unique_ptr<ImageData> halve(const ImageData& img) {
@@ -593,10 +589,6 @@ std::unique_ptr<ImageData> halve(const ImageData& img) {
     }
   return half;
 }
-
-}  // namespace
-
-namespace {
 
 void drawTransformed(ImageData& img, const Target& target, const Placement& at, const Rect& clipIn,
                      uint8_t r, uint8_t g, uint8_t b, uint8_t a, int blend, bool vectorised) {

@@ -1,6 +1,8 @@
 #pragma once
 // Shared between the drawing-state code (gfx.cpp), the image codecs, the overlap test and the
 // SDL renderer backend. Not for the game.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,6 +54,18 @@ struct ImageData {
   float boxHx() const { return hx - static_cast<float>(ox); }
   float boxHy() const { return hy - static_cast<float>(oy); }
 };
+
+// A colour or alpha factor of the drawing state as the screen takes it: stored values stay as the
+// game set them, the pixels get them clamped (NaN as 0).
+inline uint8_t clampByte(float v) {
+  if (!(v > 0)) return 0;  // also NaN
+  return v >= 255 ? 255 : static_cast<uint8_t>(v);
+}
+inline uint8_t alphaByte(float a) {
+  return static_cast<uint8_t>(std::lround(std::clamp(std::isnan(a) ? 0.0f : a, 0.0f, 1.0f) * 255));
+}
+// Whether a position lies on the pixel grid (to within float noise).
+inline bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
 struct DrawState {
   float r = 255, g = 255, b = 255;

@@ -13,11 +13,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #ifdef __unix__
-#include <optional>
-
 #include "platform/child_answer.h"
 #endif
 #include "platform/gfx_internal.h"
@@ -35,11 +34,6 @@ bool weStartedVideo = false;
 bool outputScaled = false;  // the window shows the 1024 x 768 picture at another size
 bool showWhole = true;  // the CPU-drawn window must be shown whole, not only where it changed
 SDL_Rect currentClip{0, 0, screenWidth, screenHeight};
-
-uint8_t clampByte(float v) {
-  if (!(v > 0)) return 0;  // also NaN
-  return v >= 255 ? 255 : static_cast<uint8_t>(v);
-}
 
 SDL_BlendMode sdlBlend(int mode) {
   switch (mode) {
@@ -88,8 +82,6 @@ void useFilter(ImageData& img, bool smooth) {
   SDL_SetTextureScaleMode(img.texture, static_cast<SDL_ScaleMode>(mode));
   img.textureFilter = mode;
 }
-
-bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
 
 std::string lowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -148,13 +140,13 @@ int watchWindow(void*, SDL_Event* event) {
   return 0;
 }
 
-// PELLOMIRA_RENDERER ("software" or "gl") forces how the window is drawn, for measuring one
-// against the other; 0 when it does not.
-int forcedCanvas() {
+// PELLOMIRA_RENDERER ("software" or "gl") forces whether the canvas draws the window, for
+// measuring one way against the other; nothing when it does not.
+std::optional<bool> forcedCanvas() {
   const char* choice = std::getenv("PELLOMIRA_RENDERER");
-  if (choice && std::string(choice) == "software") return 1;
-  if (choice && std::string(choice) == "gl") return -1;
-  return 0;
+  if (choice && std::string(choice) == "software") return true;
+  if (choice && std::string(choice) == "gl") return false;
+  return std::nullopt;
 }
 
 // SDL quietly falls back to its offscreen driver when the display cannot be reached; the game
@@ -171,10 +163,10 @@ bool startedUsableVideo() {
 // Starts our video (unless whoever embeds us already did) and decides whether the window is
 // drawn on the CPU by our canvas: when OpenGL is missing or is a software rasteriser.
 bool startVideo() {
-  const int forced = forcedCanvas();
+  const std::optional<bool> forced = forcedCanvas();
   if (SDL_WasInit(SDL_INIT_VIDEO)) {
     // A child would share the display connection that is already open here: ask in this process.
-    canvasMode = forced != 0 ? forced > 0 : cpuDriver(probeGlRenderer());
+    canvasMode = forced ? *forced : cpuDriver(probeGlRenderer());
     return true;
   }
 #ifdef __unix__
@@ -184,16 +176,15 @@ bool startVideo() {
   // server's only one, closing it would reset the server and drop a connection of ours opened at
   // that moment, and SDL would quietly carry on with its offscreen driver, showing nothing.
   std::optional<os::ChildAnswer> asked;
-  if (forced == 0)
+  if (!forced)
     asked.emplace([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? probeGlRenderer() : std::string(); });
-  if (!startedUsableVideo()) return false;
-  weStartedVideo = true;
-  canvasMode = forced != 0 ? forced > 0 : cpuDriver(asked->answer());
+  auto glRenderer = [&] { return asked->answer(); };
 #else
+  auto glRenderer = [] { return probeGlRenderer(); };
+#endif
   if (!startedUsableVideo()) return false;
   weStartedVideo = true;
-  canvasMode = forced != 0 ? forced > 0 : cpuDriver(probeGlRenderer());
-#endif
+  canvasMode = forced ? *forced : cpuDriver(glRenderer());
   return true;
 }
 
@@ -407,8 +398,7 @@ void draw(ImageData& img, const DrawState& s, float x, float y) {
 
   // Stored values stay as the game set them; the renderer gets them clamped.
   SDL_SetTextureColorMod(img.texture, clampByte(s.r), clampByte(s.g), clampByte(s.b));
-  float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
-  SDL_SetTextureAlphaMod(img.texture, static_cast<uint8_t>(std::lround(a * 255)));
+  SDL_SetTextureAlphaMod(img.texture, alphaByte(s.a));
   SDL_SetTextureBlendMode(img.texture, sdlBlend(s.blend));
 
   bool rotated = angle != 0;

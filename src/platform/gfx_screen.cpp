@@ -40,13 +40,6 @@ bool holds(const Box& outer, const Box& inner) {
 }
 const Box wholeScreen{0, 0, screenWidth, screenHeight};
 
-uint8_t clampByte(float v) {
-  if (!(v > 0)) return 0;  // also NaN
-  return v >= 255 ? 255 : static_cast<uint8_t>(v);
-}
-
-bool nearWhole(float v) { return std::fabs(v - std::round(v)) < 1e-3f; }
-
 // Where an unrotated, unscaled draw puts the image's top-left pixel: the same whole pixel that
 // SDL's renderer would give it (rounded when it lies on the pixel grid under a clip, else cut
 // towards zero as SDL does with a float rectangle). False when it is nowhere.
@@ -334,14 +327,13 @@ void startFrame() {
 
 void draw(ImageData& img, const DrawState& s, float x, float y, const Rect& clip, float angle) {
   if (!target.pixels) return;
-  const float a = std::clamp(std::isnan(s.a) ? 0.0f : s.a, 0.0f, 1.0f);
   Draw d;
   d.data = &img;
   d.image = img.handle;
   d.hx = img.hx, d.hy = img.hy;
   d.x = x, d.y = y;
   d.r = clampByte(s.r), d.g = clampByte(s.g), d.b = clampByte(s.b);
-  d.a = static_cast<uint8_t>(std::lround(a * 255));
+  d.a = alphaByte(s.a);
   d.blend = s.blend;
   d.sx = s.sx, d.sy = s.sy, d.angle = angle;
   d.clip = clip;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/globals.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
+#include "software_screen.h"
 #include "support/temp_home.h"
 
 using namespace pm::gfx;
@@ -20,15 +20,8 @@ int red(uint32_t p) { return static_cast<int>(p >> 24); }
 int green(uint32_t p) { return static_cast<int>((p >> 16) & 0xff); }
 int blue(uint32_t p) { return static_cast<int>((p >> 8) & 0xff); }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public pmtest::SoftwareScreen {
  protected:
-  void SetUp() override {
-    pm::resetglobals();
-    init(Backend::software);
-    ASSERT_TRUE(openDisplay(false));
-    cls();
-  }
-  void TearDown() override { shutdown(); }
   static Image solid(int w, int h, uint32_t colour) {
     return createImage(w, h, std::vector<uint32_t>(static_cast<size_t>(w * h), colour));
   }

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/globals.h"
 #include "platform/gfx.h"
 #include "platform/gfx_internal.h"
+#include "software_screen.h"
 
 using namespace pm::gfx;
 using detail::screen::Box;
@@ -111,16 +111,8 @@ TEST(ChangedAreas, ChangesOverMostOfTheScreenDrawItWhole) {
 
 namespace {
 
-class CpuScreenTest : public ::testing::Test {
+class CpuScreenTest : public pmtest::SoftwareScreen {
  protected:
-  void SetUp() override {
-    pm::resetglobals();
-    init(Backend::software);
-    ASSERT_TRUE(openDisplay(false));
-    cls();
-  }
-  void TearDown() override { shutdown(); }
-
   std::mt19937 rng{20261214};
   int pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
 
