@@ -11,7 +11,7 @@
 #include <fstream>
 
 #include "manifest.h"
-#include "parallel.h"
+#include "toolkit/parallel.h"
 
 namespace dg {
 

@@ -15,7 +15,7 @@
 #include "decode.h"
 #include "family.h"
 #include "manifest.h"
-#include "parallel.h"
+#include "toolkit/parallel.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "canvas.h"
+#include "toolkit/canvas.h"
 #include "family.h"
-#include "pictures/layout.h"
+#include "families/pictures/layout.h"
 #include "support/owned_dir.h"
 
 namespace fs = std::filesystem;

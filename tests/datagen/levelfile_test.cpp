@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "figures.h"
-#include "levelfile.h"
-#include "levelsim.h"
+#include "families/levels/figures.h"
+#include "families/levels/levelfile.h"
+#include "families/levels/levelsim.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "family.h"
-#include "levelfile.h"
-#include "levelsim.h"
+#include "families/levels/levelfile.h"
+#include "families/levels/levelsim.h"
 #include "support/owned_dir.h"
 
 namespace {

@@ -1,0 +1,48 @@
+#pragma once
+// Checks and contact sheets of the interface families: reading a written image back and testing
+// what the game's code relies on (size, even size for centre handles, the clickable face of
+// hit-tested images, dark borders of additive images, opacity, quiet areas that the code draws on).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "family.h"
+#include "families/ui/uikit.h"
+
+namespace dg::ui {
+
+struct Rect {
+  int x, y, w, h;
+};
+
+struct Pixels {
+  int w = 0, h = 0;
+  std::vector<uint8_t> px;  // straight RGBA
+  int a(int x, int y) const { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
+  const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
+  // Luminance 0..255 of a pixel composited over black.
+  double lumaOnBlack(int x, int y) const;
+  double luma(int x, int y) const;
+};
+
+// Reads dir/rel; reports a problem and returns false when it is missing or not a PNG.
+bool load(const std::string& dir, const std::string& rel, Pixels& p, Report& r);
+
+// Fraction of the pixels of rect (clipped to the image) with alpha >= threshold.
+double alphaFraction(const Pixels& p, Rect rc, int threshold = 128);
+// Highest luminance, over black, of the pixels in a ring of the given width along the border.
+double borderLight(const Pixels& p, int ring = 2);
+// Standard deviation of the luminance over the rect (low = no text or detail there).
+double lumaSpread(const Pixels& p, Rect rc);
+// Mean colour (0..1) of the pixels of rect with alpha >= 200.
+Rgb meanColour(const Pixels& p, Rect rc);
+
+// The checks every image of a family gets from its flags.
+void checkImages(const std::string& dir, const std::vector<Image>& images, Report& r);
+
+// Contact sheet of data images (the generator's shared sheet helper): each image scaled down to fit
+// cell x cell px, or, with maxScale above 1, every image shown at that scale.
+void writeSheet(const std::string& dir, const std::vector<std::string>& paths, const std::string& out,
+                const std::string& title, int cell = 200, double maxScale = 1.0);
+
+}  // namespace dg::ui

@@ -1,0 +1,64 @@
+#pragma once
+// Small checks on generated images, shared by the picture families.
+#include <string>
+#include <vector>
+
+#include "decode.h"
+#include "family.h"
+#include "manifest.h"
+#include "toolkit/sheet.h"
+
+namespace dg {
+
+// Reads dir/rel, found as the game finds it (without regard to letter case). A missing file is
+// left to the presence check and one that does not decode to the decode check; both return false
+// quietly.
+inline bool loadIfPresent(const std::string& dir, const std::string& rel, Image& out) {
+  std::string path = findOnDisk(dir, rel), err;
+  return !path.empty() && loadImage(path, out, err);
+}
+
+// A contact sheet of data files named as the manifest names them.
+inline void sheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
+                         const std::string& title, const SheetOptions& opt) {
+  std::vector<SheetItem> items(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) {
+    items[i].name = paths[i];
+    if (!loadIfPresent(dir, paths[i], items[i].image)) items[i].problem = "missing or unreadable";
+  }
+  writeContactSheet(outPng, title, items, opt);
+}
+
+inline void expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {
+  if (p.w != w || p.h != h)
+    report.fail(rel, "is " + std::to_string(p.w) + "x" + std::to_string(p.h) + ", expected " + std::to_string(w) + "x" +
+                         std::to_string(h));
+}
+
+// Centre-handled images need even sizes so their centre is a whole pixel position.
+inline void expectEven(Report& report, const std::string& rel, const Image& p) {
+  if (p.w % 2 || p.h % 2) report.fail(rel, "is centre-handled but has an odd size");
+}
+
+inline void expectOpaque(Report& report, const std::string& rel, const Image& p) {
+  for (size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i] != 255) {
+      report.fail(rel, "must be opaque but has transparent pixels");
+      return;
+    }
+}
+
+// Pixels with alpha >= 128: what a pixel-exact hit test counts.
+inline int solidPixels(const Image& p) {
+  int n = 0;
+  for (size_t i = 3; i < p.rgba.size(); i += 4) n += p.rgba[i] >= 128;
+  return n;
+}
+
+inline bool hasTransparency(const Image& p) {
+  for (size_t i = 3; i < p.rgba.size(); i += 4)
+    if (p.rgba[i] < 255) return true;
+  return false;
+}
+
+}  // namespace dg
