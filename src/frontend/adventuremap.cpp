@@ -86,19 +86,19 @@ void runbuttons() {
 
 }  // namespace
 
-int chapterprogress(int k, int adlevel) {
-  const int w = adlevel - 1;
+int chapterprogress(int k, int reached) {
+  const int w = reached - 1;
   if (w < 10 * k - 9) return 0;
   if (w > 10 * k) return 11;
   return (w - 1) % 10 + 1;
 }
 
-int currentchapter(int adlevel) {
-  if (adlevel >= adventuredone) return 0;
-  return (adlevel - 1) / 10 + 1;
+int currentchapter(int reached) {
+  if (reached >= adventuredone) return 0;
+  return (reached - 1) / 10 + 1;
 }
 
-int chaptersplit(int k, int adlevel) { return mapx[k] - 109 + 22 * chapterprogress(k, adlevel); }
+int chaptersplit(int k, int reached) { return mapx[k] - 109 + 22 * chapterprogress(k, reached); }
 
 int instadventuremap() {
   mouseok = 1;

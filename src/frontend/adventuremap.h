@@ -15,12 +15,12 @@ int instadventuremap();
 // One frame of the adventure map. Returns 0.
 int showadventuremap();
 
-// Progress of chapter k for an adventure level: 0 nothing won, 1..10 levels won, 11 complete
+// Progress of chapter k for a player whose next adventure level is `reached`: 0 nothing won, 1..10 levels won, 11 complete
 // and a later chapter begun.
-int chapterprogress(int k, int adlevel);
+int chapterprogress(int k, int reached);
 // The chapter of the next level to play, 0 once the adventure is complete.
-int currentchapter(int adlevel);
+int currentchapter(int reached);
 // Left of this x the chapter's picture shows in colour.
-int chaptersplit(int k, int adlevel);
+int chaptersplit(int k, int reached);
 
 }  // namespace pm

@@ -227,10 +227,10 @@ MapPoint stonecentre(int i, int j) { return fanpoint(fanradius * ringfactor[j] *
 
 int cellnumber(int i, int j) { return mapspokes * (j - 1) + i; }
 
-int freicells(int adlevel) {
-  if (adlevel < 0 || adlevel > 120) return mapcells;
+int freicells(int reached) {
+  if (reached < 0 || reached > 120) return mapcells;
   int frei = 0;
-  while (frei < mapcells && adlevel >= unlockstart[frei]) frei++;
+  while (frei < mapcells && reached >= unlockstart[frei]) frei++;
   return frei;
 }
 

@@ -47,8 +47,8 @@ MapPoint socketcentre(int i, int j);
 MapPoint stonecentre(int i, int j);
 // Cell number 1..35 of spoke i, ring j, counted ring by ring.
 int cellnumber(int i, int j);
-// Open cells for an adventure level: cells 1..frei are open.
-int freicells(int adlevel);
+// Open cells for a player whose next adventure level is `reached`: cells 1..frei are open.
+int freicells(int reached);
 // The game type of spoke i.
 int spokegametype(int i);
 // Texts of spoke i and ring j in the current language.

@@ -16,18 +16,18 @@
 
 namespace pm {
 
-int classicpowerup(int adventure, int level) {
+int classicpowerup(int inadventure, int levelno) {
   if (rnd::Rand(1, 9) != 2) return 0;
-  if (adventure == 0) return rnd::Rand(1, 5);
+  if (inadventure == 0) return rnd::Rand(1, 5);
   // The adventure brings in the power-ups one after the other over its first levels.
-  if (level <= 2) return 0;
-  if (level == 3) return 5;
-  if (level <= 5) return rnd::Rand(1, 2) == 1 ? 1 : 5;
-  if (level == 6) {
+  if (levelno <= 2) return 0;
+  if (levelno == 3) return 5;
+  if (levelno <= 5) return rnd::Rand(1, 2) == 1 ? 1 : 5;
+  if (levelno == 6) {
     static const int kinds[] = {1, 5, 4};
     return kinds[rnd::Rand(1, 3) - 1];
   }
-  if (level <= 8) {
+  if (levelno <= 8) {
     static const int kinds[] = {1, 5, 4, 3};
     return kinds[rnd::Rand(1, 4) - 1];
   }
@@ -36,7 +36,7 @@ int classicpowerup(int adventure, int level) {
 
 int endlesspowerup() { return rnd::Rand(1, 5) == 2 ? rnd::Rand(1, 5) : 0; }
 
-int endlessfold(int v, int level) { return v > 0 ? v % (level + 3) + 1 : v; }
+int endlessfold(int v, int levelno) { return v > 0 ? v % (levelno + 3) + 1 : v; }
 
 namespace {
 

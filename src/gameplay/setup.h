@@ -9,9 +9,9 @@ int preparelevelpellendless();
 int preparelevelpuzzles();
 
 // The power-up a placed stone carries (0 none), by the rules of the classic and endless boards.
-int classicpowerup(int adventure, int level);
+int classicpowerup(int inadventure, int levelno);
 int endlesspowerup();
 // The endless colour fold of a level-file value.
-int endlessfold(int v, int level);
+int endlessfold(int v, int levelno);
 
 }  // namespace pm

@@ -1,9 +1,11 @@
-// Unrotated, unscaled draws straight into a 32-bit screen surface, with the same arithmetic as
-// SDL's software renderer (so a picture is the same whichever of the two drew it), but touching
-// only the pixels that change: fully transparent runs of an image are skipped, fully opaque runs
-// are copied, and only the translucent pixels are blended. Where the CPU fills every pixel (no
-// GPU), this is most of the cost of a frame; where the processor has SSE2, four pixels are worked
-// at a time, with the one-by-one arithmetic kept as the reference they must match.
+// Every draw of the CPU-drawn screen (the window without a GPU driver, and the screenshot
+// backend), straight into a 32-bit screen surface; tint, fade and blend take SDL's blitter
+// arithmetic. Plain draws touch only the pixels that change: fully transparent runs of an image
+// are skipped, fully opaque runs are copied, and only the translucent pixels are blended. Scaled
+// and turned draws sample the picture bilinearly (nearest when it is only mirrored). Where the CPU
+// fills every pixel (no GPU), this is most of the cost of a frame; where the processor has SSE2,
+// four pixels are worked at a time, with the one-by-one arithmetic kept as the reference they must
+// match.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -381,6 +383,12 @@ void keepInside(double f0, double df, double lo, double hi, int& first, int& las
   last = std::min(last, static_cast<int>(std::min(std::ceil(b) + 1, 1e7)));
 }
 
+// Sample points travel as 16.16 fixed point and reach the taps as 32-bit integers (one per vector
+// lane): a side of up to 16000 pixels (just under 2^30 in those units) leaves room for the half
+// pixel beyond each edge and a step more without overflowing them. No picture of the game comes
+// near it; a larger one is not drawn turned or scaled.
+constexpr int maxSampledSide = 16000;
+
 // What a scaled or turned draw reads: the image, its kept edges and the fixed-point bounds a
 // sample must lie strictly inside.
 struct Sampler {
@@ -640,7 +648,7 @@ void drawTransformed(ImageData& img, const Target& target, const Placement& at, 
   const Modulation m{r, g, b, a, blend};
   // Fixed-point steps along a row and the image's far edges (plus half a pixel).
   const int64_t dux = std::llround(ux * 65536.0), dvx = std::llround(vx * 65536.0);
-  if (img.fullW > 16000 || img.fullH > 16000) return;
+  if (img.fullW > maxSampledSide || img.fullH > maxSampledSide) return;
   const int64_t uFirst = std::llround(uLo * 65536.0), uEnd = std::llround(uHi * 65536.0);
   const int64_t vFirst = std::llround(vLo * 65536.0), vEnd = std::llround(vHi * 65536.0);
   const Sampler sampler{img, edges, uFirst, uEnd, vFirst, vEnd, smooth};

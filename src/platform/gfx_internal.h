@@ -89,7 +89,7 @@ bool decodePngMemory(const uint8_t* data, size_t size, int& w, int& h,
                      std::vector<uint32_t>& pixels);
 bool writePng(const std::string& path, int w, int h, const std::vector<uint32_t>& pixels);
 
-// ---- the canvas (gfx_canvas.cpp): unrotated, unscaled draws straight into screen pixels ----
+// ---- the canvas (gfx_canvas.cpp): every CPU-drawn draw, plain, scaled or turned, into screen pixels ----
 namespace canvas {
 // 0xAARRGGBB (or 0xXXRRGGBB) pixels; pitch counts pixels.
 struct Target {
@@ -97,8 +97,8 @@ struct Target {
   int pitch = 0, w = 0, h = 0;
 };
 // Draws the image with its top-left pixel at (left, top), inside the clip, tinted by r, g, b,
-// faded by a, in the blend mode (solidblend, alphablend or lightblend): pixel for pixel what
-// SDL's software renderer makes of the same draw.
+// faded by a, in the blend mode (solidblend, alphablend or lightblend), touching only the pixels
+// the image covers with something visible.
 void blit(ImageData& img, const Target& target, int left, int top, const Rect& clip, uint8_t r,
           uint8_t g, uint8_t b, uint8_t a, int blend);
 // The same draw one pixel at a time, without the vector arithmetic: blit must make exactly these
@@ -123,22 +123,27 @@ struct Box {
   bool empty() const { return x0 >= x1 || y0 >= y1; }
   int64_t area() const { return empty() ? 0 : int64_t{x1 - x0} * (y1 - y0); }
 };
-// One draw of a frame: what decides its pixels (compared), and how it is made again.
-struct Draw {
-  ImageData* data = nullptr;
+// What decides the pixels of a draw: two draws with equal keys make the same pixels. Every field
+// here takes part in the comparison, so a new one cannot be left out of it.
+struct DrawKey {
   Image image = 0;
   float hx = 0, hy = 0, x = 0, y = 0;
   uint8_t r = 255, g = 255, b = 255, a = 255;
   int blend = alphablend;
   float sx = 1, sy = 1, angle = 0;
   Rect clip;
+  bool operator==(const DrawKey&) const = default;
+};
+// One draw of a frame: its key (draws compare by it alone) and what follows from the key to make
+// the draw again.
+struct Draw : DrawKey {
+  ImageData* data = nullptr;
   bool turned = false;  // scaled, mirrored or turned
   int left = 0, top = 0;  // where an unturned draw puts the image's kept box
   double cornerX[4] = {}, cornerY[4] = {};  // where a turned one puts its corners, in order around
   double reach = 0;  // and how far from (x, y) its visible pixels lie
   Box box;  // every pixel it can change
 };
-bool operator==(const Draw& a, const Draw& b);
 // The areas where the screen made by `after` can differ from the one made by `before`.
 std::vector<Rect> changedAreas(const std::vector<Draw>& before, const std::vector<Draw>& after);
 // The screen to draw on; another one (or another size) is drawn whole on the next flush.

@@ -2,10 +2,10 @@
 // made on its first draw; colour mod for the tint, alpha mod, a blend mode per draw, and
 // SDL_RenderCopyExF for scale, mirroring and rotation about the handle.
 //
-// Where the only OpenGL is a software rasteriser (llvmpipe, softpipe, swrast) the window is
-// drawn like the software backend: into a screen surface, where our canvas draws every
-// unrotated, unscaled image itself (touching only the pixels that change) and SDL's software
-// renderer draws the rest. With a hardware OpenGL driver the window keeps SDL's GL renderer.
+// Where the only OpenGL is a software rasteriser (llvmpipe, softpipe, swrast), or there is none,
+// the window is drawn like the software backend: no SDL renderer at all, our canvas draws every
+// image, plain, scaled or turned, into a screen surface (gfx_screen.cpp records the draws and
+// draws again only what changed). With a hardware OpenGL driver the window keeps SDL's GL renderer.
 #include <SDL.h>
 #include <SDL_opengl.h>
 
@@ -27,7 +27,7 @@ namespace {
 
 SDL_Window* win = nullptr;
 SDL_Renderer* ren = nullptr;
-SDL_Surface* surface = nullptr;  // the screen the canvas and the software renderer draw on
+SDL_Surface* surface = nullptr;  // the screen the canvas draws on
 SDL_Surface* ownScreen = nullptr;  // our own screen, when the window's cannot be drawn on directly
 bool canvasMode = false;  // no SDL renderer: the canvas draws every image into `surface`
 bool weStartedVideo = false;

@@ -262,12 +262,6 @@ std::vector<Box> simplify(std::vector<Box> boxes) {
 
 }  // namespace
 
-bool operator==(const Draw& a, const Draw& b) {
-  return a.image == b.image && a.hx == b.hx && a.hy == b.hy && a.x == b.x && a.y == b.y && a.r == b.r &&
-         a.g == b.g && a.b == b.b && a.a == b.a && a.blend == b.blend && a.sx == b.sx && a.sy == b.sy &&
-         a.angle == b.angle && a.clip == b.clip;
-}
-
 std::vector<Rect> changedAreas(const std::vector<Draw>& before, const std::vector<Draw>& after) {
   // Draws kept in the same order make the same pixels wherever no other draw reaches. The two
   // lists are walked side by side; where they part, a draw of one found a few places on in the
