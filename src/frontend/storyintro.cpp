@@ -109,7 +109,9 @@ int introchapter(int j) {
 int inststoryintro() {
   const int starts[introparts + 1] = {0, 550, 170, 170, 370, 450};
   for (int p = 1; p <= introparts; p++) picshow[p] = starts[p];
-  rnd::seed(timer::millisecs());
+  // Dealt from the wall clock as start-up is: milliseconds since the start would give only the
+  // few tens of thousands of intros a player can reach in the first minute or so.
+  rnd::seed(timer::systemNanos());
   storyintrorun = 0;
   killpus();
   killmeldungen();

@@ -13,6 +13,8 @@
 #include "frontend/storytiles.h"
 #include "gameplay/game.h"
 #include "gameplay/tiles.h"
+#include "platform/random.h"
+#include "platform/timer.h"
 
 namespace pm {
 namespace {
@@ -234,6 +236,20 @@ TEST_F(StoryTest, IntroRunsOnWhilePausedButTheSkipButtonWaits) {
   clickat(110, 719);
   introframe();
   EXPECT_EQ(pic, 6);
+}
+
+TEST_F(StoryTest, IntroIsDealtFromTheWallClockAsStartUpIs) {
+  // Two starts of the intro at the same time since the program began but at different times of
+  // day get different deals: the seed is the whole wall clock, not milliseconds since the start.
+  static uint64_t wall = 0;
+  timer::setClockSource([] { return wall; });
+  const uint64_t day = 1765000000000001234ull;
+  for (uint64_t at : {day, day + (uint64_t{1} << 40)}) {
+    wall = at;
+    inststoryintro();
+    EXPECT_EQ(rnd::lastSeed(), at);
+  }
+  timer::setClockSource(nullptr);
 }
 
 // ---- the outro ----
