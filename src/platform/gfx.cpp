@@ -6,6 +6,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 #include "platform/globals.h"
@@ -198,7 +199,13 @@ std::unique_ptr<ImageData> decodePicture(const std::string& file) {
   return data;
 }
 
+std::thread startThread(const std::function<void()>& work) { return std::thread(work); }
+
+detail::ThreadStarter threadStarter = startThread;
+
 }  // namespace
+
+void detail::setThreadStarter(ThreadStarter starter) { threadStarter = starter ? starter : startThread; }
 
 void prefetchImages(const std::vector<std::string>& paths) {
   prefetched.clear();  // whatever an earlier batch left untaken
@@ -211,7 +218,11 @@ void prefetchImages(const std::vector<std::string>& paths) {
   };
   const unsigned helpers = std::min(3u, std::max(1u, std::thread::hardware_concurrency()) - 1);
   std::vector<std::thread> pool;
-  for (unsigned t = 0; t < helpers && t + 1 < fileNames.size(); ++t) pool.emplace_back(work);
+  try {
+    for (unsigned t = 0; t < helpers && t + 1 < fileNames.size(); ++t) pool.push_back(threadStarter(work));
+  } catch (const std::system_error&) {
+    // Out of threads (a process limit): the helpers that did start and this thread share it all.
+  }
   work();
   for (std::thread& t : pool) t.join();
   for (size_t i = 0; i < fileNames.size(); ++i)

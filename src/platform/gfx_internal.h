@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/gfx.h"
@@ -79,6 +81,11 @@ struct DrawState {
 ImageData* imageData(Image img);
 // Every live image, for the backend to drop its textures.
 std::vector<ImageData*> allImages();
+
+// Starts one of prefetchImages' helper threads; throws std::system_error when the system has
+// no thread to give. Tests put in one that fails; nullptr puts std::thread back.
+using ThreadStarter = std::thread (*)(const std::function<void()>& work);
+void setThreadStarter(ThreadStarter starter);
 
 // ---- codecs (gfx_codec.cpp) ----
 // Decodes a PNG or JPEG file (told apart by content) to RGBA. hasAlpha is false for a file

@@ -8,7 +8,10 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/globals.h"
 #include "platform/gfx_internal.h"
@@ -318,6 +321,38 @@ TEST_F(GfxTest, HugeDeclaredPictureIsRefusedBeforeItsPixelsAreAllocated) {
         _exit(detail::decodeImageFile(path, w, h, pixels, alpha) ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A helper thread that cannot start (the process is at its thread limit) leaves its share to
+// the threads that did start: every picture is still decoded ahead and nothing is thrown.
+TEST_F(GfxTest, PrefetchDecodesOnTheCallingThreadWhenNoHelperCanStart) {
+  static int startsAllowed = 0;
+  static int started = 0;
+  struct PutBack {
+    ~PutBack() { detail::setThreadStarter(nullptr); }
+  } putBack;
+  detail::setThreadStarter([](const std::function<void()>& work) {
+    if (started == startsAllowed) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    ++started;
+    return std::thread(work);
+  });
+  for (int allowed : {0, 1}) {
+    startsAllowed = allowed;
+    started = 0;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i) {
+      paths.push_back(dir + "/t" + std::to_string(allowed) + "-" + std::to_string(i) + ".png");
+      ASSERT_TRUE(detail::writePng(paths.back(), 4, i + 1, std::vector<uint32_t>(static_cast<size_t>(4 * (i + 1)), 0xff00ffffu)));
+    }
+    EXPECT_NO_THROW(prefetchImages(paths)) << allowed << " helper(s) started";
+    // Only what was decoded ahead can still load.
+    for (const std::string& p : paths) std::filesystem::remove(p);
+    for (int i = 0; i < 6; ++i) {
+      Image img = loadImage(paths[static_cast<size_t>(i)]);
+      ASSERT_TRUE(valid(img)) << allowed << " helper(s) started, picture " << i;
+      EXPECT_EQ(imageHeight(img), i + 1);
+    }
+  }
 }
 
 // Pictures decoded ahead on several threads load exactly as if read one by one; a missing one
