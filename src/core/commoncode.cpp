@@ -2,15 +2,27 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "platform/os.h"
 
 namespace pm {
 
 int ccCreateMutex(const std::string& lockfile) {
-  // A second copy ends before it has opened or written anything, so there is nothing to close;
-  // _Exit also keeps any exit handler from touching a file.
-  if (!os::takeInstanceLock(lockfile)) std::_Exit(0);
-  return 0;
+  std::string why;
+  switch (os::takeInstanceLock(lockfile, &why)) {
+    case os::Lock::taken:
+      return 0;
+    case os::Lock::heldElsewhere:
+      // A second copy ends before it has opened or written anything, so there is nothing to
+      // close; _Exit also keeps any exit handler from touching a file.
+      std::_Exit(0);
+    case os::Lock::unavailable:
+      break;
+  }
+  // Running without the lock could let two copies overwrite each other's saves.
+  os::fatalExit("Pellomira cannot take its lock file, which keeps a second copy of the game from using "
+                "the same players and settings:\n" + files::slashes(lockfile) + "\n(" + why +
+                ")\nMake the folder writable or remove what stands there, and start the game again.");
 }
 
 std::string ccGetSpecialFolder(int folder_id) {

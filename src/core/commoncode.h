@@ -10,7 +10,8 @@ constexpr int SW_MINIMIZE = 6;
 
 // Takes the single-instance lock held on the given lock file (in the user data folder, so two
 // copies sharing that folder can never run together and no other user can take it); when
-// another process holds it, the program ends at once, silently, as at a normal end.
+// another process holds it, the program ends at once, silently, as at a normal end. When no lock
+// can be had there, the program ends with a message saying why.
 int ccCreateMutex(const std::string& lockfile);
 // The shell folder's path with a trailing separator, or "" (only CSIDL_APPDATA is known).
 std::string ccGetSpecialFolder(int folder_id);

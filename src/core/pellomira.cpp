@@ -62,6 +62,15 @@ std::vector<std::string> userfiles() {
   return names;
 }
 
+// Why the user data folder could not be made; without a home folder it is the program's folder
+// that cannot be written.
+std::string cannotcreate(const std::string& appdata, const std::string& user, const std::string& program) {
+  if (!appdata.empty()) return "The user data folder cannot be created:\n" + user;
+  return "HOME is not set and your account has no home folder, so Pellomira keeps your players "
+         "and settings in its own folder, and that folder cannot be written:\n" + program + user +
+         "\nSet HOME (or XDG_DATA_HOME), or make the game's folder writable, and start it again.";
+}
+
 void takelock(const StartOptions& options, const std::string& folder) {
   if (!options.lockName.empty()) ccCreateMutex(folder + options.lockName + ".lock");
 }
@@ -77,13 +86,9 @@ int startup(const StartOptions& options) {
   gfx::setCaption(caption);
 
   // The single-instance lock lives in the user data folder itself, so it is found first. A
-  // second copy ends at the lock, before it has opened or written anything.
-  std::string appdata = ccGetSpecialFolder(CSIDL_APPDATA);
-  if (appdata.empty()) {
-    os::fatalExit(
-        "Pellomira cannot tell where to keep your players and settings: HOME is not set and "
-        "your account has no home folder. Set HOME (or XDG_DATA_HOME) and start the game again.");
-  }
+  // second copy ends at the lock, before it has opened or written anything. Without a home
+  // folder the user data folder sits in the program's folder (the current one).
+  const std::string appdata = ccGetSpecialFolder(CSIDL_APPDATA);
   const std::string user = appdata + userfoldername;
   const bool firststart = !files::folderExists(user);
   if (!firststart) takelock(options, user);
@@ -92,7 +97,7 @@ int startup(const StartOptions& options) {
   if (!files::folderExists(files::resolve("dataEN")))
     os::fatalExit("The game's data folder is missing:\n" + folder + "dataEN/");
   if (firststart) {
-    if (!files::createFolder(user)) os::fatalExit("The user data folder cannot be created:\n" + user);
+    if (!files::createFolder(user)) os::fatalExit(cannotcreate(appdata, user, folder));
     takelock(options, user);
   }
   // Saves cut short by a kill leave their temporary files; no other copy runs to own them now.

@@ -19,14 +19,6 @@ namespace pm::files {
 
 namespace {
 
-// The game writes some paths with backslashes; on this system they are separators.
-std::string slashes(const std::string& path) {
-  std::string p = path;
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return p;
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 int digitValue(char c) {
@@ -37,6 +29,13 @@ int digitValue(char c) {
 }
 
 }  // namespace
+
+std::string slashes(const std::string& path) {
+  std::string p = path;
+  for (char& c : p)
+    if (c == '\\') c = '/';
+  return p;
+}
 
 std::optional<int> textToNumber(std::string_view text) {
   size_t i = 0;
@@ -260,8 +259,10 @@ bool Writer::commit() {
     if (failed_) unlink(temp_.c_str());
   }
   if (failed_) {
-    std::fprintf(stderr, "Pellomira: could not save %s: %s; the old file stays as it was.\n",
-                 path_.c_str(), error_.c_str());
+    struct stat st;
+    bool old = stat(path_.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    std::fprintf(stderr, "Pellomira: could not save %s: %s%s.\n", path_.c_str(), error_.c_str(),
+                 old ? "; the old file stays as it was" : "");
   }
   return !failed_;
 }

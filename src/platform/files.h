@@ -19,6 +19,8 @@ std::optional<int> textToNumber(std::string_view text);
 
 // Every path may use '\\' or '/' as separator. Reading functions resolve the path first (see
 // resolve()), so data files are found whatever their letter case.
+// The path as every function here sees it: each '\\' turned into '/'.
+std::string slashes(const std::string& path);
 
 // Opens a file for reading only when it is a regular file: a FIFO, a device or a folder in its
 // place reads as missing instead of blocking or never ending. nullptr when missing or not regular.
@@ -59,7 +61,7 @@ class Reader {
 // Writes to a temporary file beside the target; commit() renames it into place, so an
 // interrupted save leaves the old file whole. Destroying an uncommitted writer discards it.
 // A new file gets the mode 0666 less the umask; a replaced file keeps its mode. A save that
-// fails says so on stderr (the game goes on; the old file stays as it was).
+// fails says so on stderr (the game goes on; an old file stays as it was).
 class Writer {
  public:
   explicit Writer(const std::string& path);

@@ -8,8 +8,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <vector>
 
 #include "platform/audio.h"
@@ -49,25 +52,61 @@ void onQuitSignal(int sig) {
 
 SDL_Window* sdlWindow() { return static_cast<SDL_Window*>(gfx::window()); }
 
+// The message box shows each line of its text as one line, however wide: about 60 characters
+// fit well inside the smallest screen the game runs on.
+constexpr size_t messageWidth = 60;
+
+std::string wrapLine(const std::string& text, size_t width) {
+  std::vector<std::string> lines{""};
+  std::istringstream words(text);
+  std::string word;
+  while (words >> word) {
+    // A long path goes on lines of its own, cut after a '/' where it can be.
+    while (word.size() > width) {
+      if (!lines.back().empty()) lines.emplace_back();
+      size_t cut = word.rfind('/', width - 1);
+      cut = cut == std::string::npos || cut == 0 ? width : cut + 1;
+      lines.back() = word.substr(0, cut);
+      lines.emplace_back();
+      word.erase(0, cut);
+    }
+    std::string& last = lines.back();
+    if (!last.empty() && last.size() + 1 + word.size() > width)
+      lines.push_back(word);
+    else
+      last += (last.empty() ? "" : " ") + word;
+  }
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
+  std::string out = lines.front();
+  for (size_t i = 1; i < lines.size(); ++i) out += "\n" + lines[i];
+  return out;
+}
+
 }  // namespace
 
-bool takeInstanceLock(const std::string& path) {
-  if (lockFd >= 0) return true;
+Lock takeInstanceLock(const std::string& path, std::string* why) {
+  if (lockFd >= 0) return Lock::taken;
+  auto unavailable = [why](const std::string& reason) {
+    if (why) *why = reason;
+    return Lock::unavailable;
+  };
   // O_NOFOLLOW: the lock is this very file, never what a link points at. O_NONBLOCK: something
   // that is not a file in its place cannot make the open wait.
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return true;
+  int fd = open(files::slashes(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (fd < 0) return unavailable(errno == ELOOP ? "a link stands in its place" : std::strerror(errno));
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return true;
+    return unavailable("something that is not a plain file stands in its place");
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    int err = errno;
     close(fd);
-    return false;
+    if (err == EWOULDBLOCK) return Lock::heldElsewhere;
+    return unavailable(std::strerror(err));
   }
   lockFd = fd;
-  return true;
+  return Lock::taken;
 }
 
 void releaseInstanceLock() {
@@ -114,12 +153,24 @@ void minimiseWindow() {
   if (SDL_Window* w = sdlWindow()) SDL_MinimizeWindow(w);
 }
 
+std::string wrapText(const std::string& text, size_t width) {
+  std::string out;
+  for (size_t start = 0;;) {
+    size_t end = text.find('\n', start);
+    out += wrapLine(text.substr(start, end == std::string::npos ? std::string::npos : end - start), width);
+    if (end == std::string::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
 void fatalMessage(const std::string& text) {
   std::fprintf(stderr, "Pellomira: %s\n", text.c_str());
   std::string driver = env("SDL_VIDEODRIVER");
   bool display = !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
   if (sdlWindow() || (display && driver != "dummy" && driver != "offscreen"))
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", text.c_str(), sdlWindow());
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", wrapText(text, messageWidth).c_str(),
+                             sdlWindow());
 }
 
 void fatalExit(const std::string& text) {

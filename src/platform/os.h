@@ -4,12 +4,18 @@
 
 namespace pm::os {
 
+// What taking the single-instance lock gave.
+enum class Lock {
+  taken,          // this process holds it
+  heldElsewhere,  // another process holds it
+  unavailable,    // no lock can be had there: nothing may assume it is the only copy
+};
 // Takes the single-instance lock: an exclusive flock on the lock file at `path` (made when
-// missing, never through a link). False when another process holds it. The system releases it
-// when the process ends, however it ends, so a killed copy never blocks the next start. When no
-// lock file can be had there (a read-only folder, something not a file in its place) the game
-// runs unlocked rather than not at all.
-bool takeInstanceLock(const std::string& path);
+// missing, never through a link; backslashes count as '/', as in every user file's path). The
+// system releases it when the process ends, however it ends, so a killed copy never blocks the
+// next start. When it is unavailable (a read-only folder, something not a file in its place),
+// `why` (when given) says what stood in the way.
+Lock takeInstanceLock(const std::string& path, std::string* why = nullptr);
 void releaseInstanceLock();
 // The per-user application-data folder with a trailing '/', or "" when there is none:
 // $XDG_DATA_HOME when absolute, else the home folder's .local/share (HOME, else the password
@@ -21,7 +27,11 @@ std::string appDataFolderFrom(const char* xdgDataHome, const char* home, const c
 void enableMinimize();
 void setWindowIcon(const std::string& icoPath);
 void minimiseWindow();
-// Shows a clear message to the player (a message box when a display is available, and stderr).
+// Breaks text into lines of at most `width` characters at blanks, keeping its own line ends; a
+// word longer than a line (a long path) is cut after a '/' where it can be, else anywhere.
+std::string wrapText(const std::string& text, size_t width);
+// Shows a clear message to the player (a message box when a display is available, wrapped to fit
+// it, and stderr).
 void fatalMessage(const std::string& text);
 // The one way the game ends on an error: closes the audio device first (its thread must not mix
 // from tables that exit handlers destroy), shows the message, closes the display and exits 1.

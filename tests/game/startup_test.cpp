@@ -9,6 +9,8 @@
 
 #include <ctime>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "core/champions.h"
 #include "core/constants.h"
@@ -24,6 +26,7 @@
 #include "platform/input.h"
 #include "platform/os.h"
 #include "platform/random.h"
+#include "support/datafolder.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 
@@ -183,7 +186,7 @@ TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
   o.programFolder = g.programFolder();
   o.backend = pm::gfx::Backend::null;
   o.lockName = lock;
-  ASSERT_TRUE(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"));
+  ASSERT_EQ(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"), pm::os::Lock::taken);
   before = pmtest::snapshot(g.userFolder());
   // The forked child first drops its inherited copy of our lock, so it asks for the lock as a
   // new process would.
@@ -196,7 +199,7 @@ TEST(WholeGame, SecondCopyEndsSilentlyTouchingNoFile) {
   EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
   // Once the first copy has ended, a new start gets the lock.
   pm::os::releaseInstanceLock();
-  EXPECT_TRUE(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"));
+  EXPECT_EQ(pm::os::takeInstanceLock(g.userFolder() + lock + ".lock"), pm::os::Lock::taken);
   pm::os::releaseInstanceLock();
 }
 
@@ -210,14 +213,15 @@ pm::StartOptions lockedStart(const pmtest::GameHarness& g) {
 }
 
 // Starts the game in a child process that holds on to it until killed; returns its id once its
-// start-up is done.
-pid_t runningCopy(const pm::StartOptions& o, const std::string& runtimeDir) {
+// start-up is done. The child's data home is `xdgDataHome` when given.
+pid_t runningCopy(const pm::StartOptions& o, const std::string& runtimeDir, const std::string& xdgDataHome = "") {
   int ready[2];
   if (pipe(ready) != 0) return -1;
   pid_t child = fork();
   if (child == 0) {
     close(ready[0]);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    if (!xdgDataHome.empty()) setenv("XDG_DATA_HOME", xdgDataHome.c_str(), 1);
     pm::startup(o);
     char ok = 'y';
     (void)!write(ready[1], &ok, 1);
@@ -362,23 +366,132 @@ TEST(WholeGame, TheSeedIsTheWallClockInNanoseconds) {
   EXPECT_NE(seeds[0], seeds[1]);
 }
 
-TEST(WholeGame, WithoutAnyHomeFolderTheStartEndsWithOneMessage) {
-  if (getuid() != 0) GTEST_SKIP() << "needs to become a user without a password entry";
-  uid_t nobody = 54321;
-  while (getpwuid(nobody) != nullptr) ++nobody;
+TEST(WholeGame, BackslashesInTheDataHomeLeadTheLockToTheUserFolder) {
   pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  std::string xdg = g.appData();
+  xdg[xdg.rfind('/')] = '\\';
   pm::StartOptions o = lockedStart(g);
-  auto programFiles = pmtest::snapshot(g.programFolder());
+  pid_t first = runningCopy(o, pmtest::makeTempDir("runtime"), xdg);
+  ASSERT_GT(first, 0);
+  EXPECT_TRUE(fs::is_regular_file(g.userFolder() + "PMVRT.lock"));
+  auto before = pmtest::snapshot(g.userFolder());
   EXPECT_EXIT(
       {
-        unsetenv("HOME");
-        unsetenv("XDG_DATA_HOME");
-        if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(5);
+        setenv("XDG_DATA_HOME", xdg.c_str(), 1);
         pm::startup(o);
       },
-      ::testing::ExitedWithCode(1), "HOME is not set and your account has no home folder");
-  EXPECT_EQ(pmtest::snapshot(g.programFolder()), programFiles);
-  EXPECT_FALSE(std::filesystem::exists(g.programFolder() + "/Brightmoor"));
+      ::testing::ExitedWithCode(0), "^$");
+  EXPECT_EQ(pmtest::snapshot(g.userFolder()), before);
+  kill(first, SIGKILL);
+  waitpid(first, nullptr, 0);
+}
+
+// A user id without a password entry: without HOME such a user has no home folder at all.
+uid_t homelessUser() {
+  uid_t id = 54321;
+  while (getpwuid(id) != nullptr) ++id;
+  return id;
+}
+
+// Lets another user pass through (not list) the test's temporary folder while it lives.
+class PassableTemporaryHome {
+ public:
+  PassableTemporaryHome() { chmod(pmtest::temporaryHome().c_str(), 0711); }
+  ~PassableTemporaryHome() { chmod(pmtest::temporaryHome().c_str(), 0700); }
+};
+
+// A program folder with the start-up images, that `owner` may write to when given.
+std::string programFolderFor(std::optional<uid_t> owner) {
+  std::string folder = pmtest::makeTempDir("program");
+  pmtest::writeStartupPlaceholders(folder);
+  if (owner && chown(folder.c_str(), *owner, *owner) != 0) return "";
+  return folder;
+}
+
+TEST(WholeGame, WithoutAHomeFolderTheUserFolderGoesBesideTheProgram) {
+  if (getuid() != 0) GTEST_SKIP() << "needs to become a user without a password entry";
+  const uid_t nobody = homelessUser();
+  PassableTemporaryHome passable;
+  std::string xdg = pmtest::makeTempDir("xdg"), home = pmtest::makeTempDir("home");
+  ASSERT_EQ(chown(xdg.c_str(), nobody, nobody), 0);
+  ASSERT_EQ(chown(home.c_str(), nobody, nobody), 0);
+  const std::string beside = pm::userfoldername;  // relative to the program's folder
+  struct Case {
+    const char *xdg, *home;  // nullptr: unset
+    bool programWritable;
+    std::string userpath;  // "" when the start must end with the message
+  } cases[] = {
+      {nullptr, nullptr, true, beside},
+      {"", "", true, beside},
+      {"relative", "relative", true, beside},
+      {xdg.c_str(), nullptr, true, xdg + "/" + beside},
+      {nullptr, home.c_str(), true, home + "/.local/share/" + beside},
+      {nullptr, nullptr, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.xdg ? c.xdg : "-") + " " + (c.home ? c.home : "-") + " " +
+                 (c.programWritable ? "writable" : "read-only"));
+    std::string program = programFolderFor(c.programWritable ? std::optional(nobody) : std::nullopt);
+    ASSERT_FALSE(program.empty());
+    pmtest::GameHarness g(program);
+    pm::StartOptions o = lockedStart(g);
+    auto programFiles = pmtest::snapshot(program);
+    auto startAs = [&](int virginizer) {
+      for (auto [name, value] : {std::pair{"XDG_DATA_HOME", c.xdg}, std::pair{"HOME", c.home}})
+        value ? setenv(name, value, 1) : unsetenv(name);
+      if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(5);
+      pm::startup(o);
+      _exit(pm::userpath == c.userpath && pm::virginizer == virginizer ? 0 : 3);
+    };
+    if (c.userpath.empty()) {
+      EXPECT_EXIT(startAs(1), ::testing::ExitedWithCode(1), "HOME is not set(.|\n)*cannot be written");
+      EXPECT_EQ(pmtest::snapshot(program), programFiles);
+      continue;
+    }
+    EXPECT_EXIT(startAs(1), ::testing::ExitedWithCode(0), "");
+    std::string user = c.userpath[0] == '/' ? c.userpath : program + "/" + c.userpath;
+    auto made = pmtest::snapshot(user);
+    EXPECT_EQ(made.size(), 20u) << "the 19 files of the game and the lock";
+    EXPECT_TRUE(made.count("settings.txt") && made.count("players15.ppp") && made.count("PMVRT.lock"));
+    EXPECT_EXIT(startAs(0), ::testing::ExitedWithCode(0), "") << "the next start finds the folder";
+    EXPECT_EQ(pmtest::snapshot(user), made);
+  }
+}
+
+TEST(WholeGame, ALockThatCannotBeTakenEndsTheStartWithAMessage) {
+  // Run as root, the starts become a user to whom a read-only folder is read-only.
+  const bool root = getuid() == 0;
+  const uid_t nobody = homelessUser();
+  PassableTemporaryHome passable;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& user)> obstruct;
+  } cases[] = {
+      {"a folder in its place", [](const std::string& user) { fs::create_directory(user + "PMVRT.lock"); }},
+      {"a link in its place", [](const std::string& user) { fs::create_symlink("/dev/null", user + "PMVRT.lock"); }},
+      {"a read-only user folder", [](const std::string& user) { chmod(user.c_str(), 0555); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    pmtest::GameHarness g(programFolderFor(std::nullopt));
+    ASSERT_EQ(g.start(), -1);
+    if (root) {
+      ASSERT_EQ(chown(g.appData().c_str(), nobody, nobody), 0);
+      for (const auto& e : fs::recursive_directory_iterator(g.appData()))
+        ASSERT_EQ(lchown(e.path().c_str(), nobody, nobody), 0);
+    }
+    c.obstruct(g.userFolder());
+    auto before = pmtest::snapshot(g.userFolder());
+    pm::StartOptions o = lockedStart(g);
+    EXPECT_EXIT(
+        {
+          if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(5);
+          pm::startup(o);
+        },
+        ::testing::ExitedWithCode(1), "cannot take its lock file(.|\n)*PMVRT\\.lock");
+    EXPECT_EQ(pmtest::snapshot(g.userFolder()), before) << "a copy without the lock touches no file";
+  }
 }
 
 }  // namespace

@@ -351,6 +351,31 @@ TEST_F(FilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_EQ(entries, 2) << "no temporary file may stay behind";
 }
 
+TEST_F(FilesTest, AFailedSaveSpeaksOfTheOldFileOnlyWhenThereIsOne) {
+  writeBytes(dir + "/players2.ppp", "old player");
+  struct Case {
+    const char* name;
+    std::string said;  // the whole line on stderr
+  } cases[] = {
+      {"players2.ppp", "could not save [^\n]*/players2\\.ppp: [^;\n]*; the old file stays as it was\\.\n"},
+      {"players3.ppp", "could not save [^\n]*/players3\\.ppp: [^;\n]*\\.\n"},  // a first save on a full disk
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          signal(SIGXFSZ, SIG_IGN);
+          rlimit limit;
+          limit.rlim_cur = limit.rlim_max = 4096;  // room for the line on stderr (a file here)
+          setrlimit(RLIMIT_FSIZE, &limit);
+          Writer w(dir + "/" + c.name);
+          for (int i = 0; i < 2000; ++i) w.writeInt(i);
+          _exit(w.commit() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), c.said);
+  }
+  EXPECT_FALSE(fs::exists(dir + "/players3.ppp"));
+}
+
 TEST_F(FilesTest, StaleTemporariesOfOurFilesAreRemoved) {
   struct Entry {
     std::string name;

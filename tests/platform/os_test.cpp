@@ -18,17 +18,21 @@ using namespace pm::os;
 
 namespace {
 
-// Runs takeInstanceLock in a separate process, as a second start of the game would.
-bool lockFreeForAnotherProcess(const std::string& name) {
+// Runs takeInstanceLock in a separate process, as a second start of the game would; gives what
+// it got there.
+Lock lockInAnotherProcess(const std::string& name) {
   pid_t child = fork();
   if (child == 0) {
     releaseInstanceLock();  // drop the copy of our descriptor; the parent still holds its lock
-    _exit(takeInstanceLock(name) ? 0 : 1);
+    alarm(3);               // a lock that waits shows as a failure, not a hung suite
+    _exit(static_cast<int>(takeInstanceLock(name)));
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return WIFEXITED(status) ? static_cast<Lock>(WEXITSTATUS(status)) : static_cast<Lock>(-1);
 }
+
+bool lockFreeForAnotherProcess(const std::string& name) { return lockInAnotherProcess(name) == Lock::taken; }
 
 class EnvGuard {
  public:
@@ -119,9 +123,9 @@ TEST(InstanceLock, SecondHolderIsRefusedUntilRelease) {
   pm::resetglobals();
   std::string name = pmtest::makeTempDir("lock") + "/PMVRT.lock";
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
-  ASSERT_TRUE(takeInstanceLock(name));
-  EXPECT_TRUE(takeInstanceLock(name)) << "we already hold it";
-  EXPECT_FALSE(lockFreeForAnotherProcess(name));
+  ASSERT_EQ(takeInstanceLock(name), Lock::taken);
+  EXPECT_EQ(takeInstanceLock(name), Lock::taken) << "we already hold it";
+  EXPECT_EQ(lockInAnotherProcess(name), Lock::heldElsewhere);
   EXPECT_TRUE(lockFreeForAnotherProcess(name + "X")) << "another file is another lock";
   releaseInstanceLock();
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
@@ -134,7 +138,7 @@ TEST(InstanceLock, DiesWithItsProcess) {
   pid_t holder = fork();
   if (holder == 0) {
     close(pipeFds[0]);
-    char ok = takeInstanceLock(name) ? 'y' : 'n';
+    char ok = takeInstanceLock(name) == Lock::taken ? 'y' : 'n';
     (void)!write(pipeFds[1], &ok, 1);
     pause();  // hold it until killed
     _exit(0);
@@ -144,27 +148,67 @@ TEST(InstanceLock, DiesWithItsProcess) {
   ASSERT_EQ(read(pipeFds[0], &ok, 1), 1);
   close(pipeFds[0]);
   EXPECT_EQ(ok, 'y');
-  EXPECT_FALSE(lockFreeForAnotherProcess(name));
+  EXPECT_EQ(lockInAnotherProcess(name), Lock::heldElsewhere);
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
 }
 
-TEST(InstanceLock, NeverFollowsALinkOrWaitsOnSomethingElse) {
+TEST(InstanceLock, UnavailableWhereNoPlainFileCanBeHad) {
   std::string dir = pmtest::makeTempDir("lock");
-  // A link in the lock's place: the open refuses it, nothing is made where it points, and the
-  // game runs rather than not at all.
-  std::filesystem::create_symlink(dir + "/elsewhere", dir + "/PMVRT.lock");
-  EXPECT_TRUE(lockFreeForAnotherProcess(dir + "/PMVRT.lock"));
-  EXPECT_FALSE(std::filesystem::exists(dir + "/elsewhere"));
-  // A FIFO in its place does not make the start wait.
+  std::filesystem::create_symlink(dir + "/elsewhere", dir + "/link.lock");
+  std::filesystem::create_directory(dir + "/folder.lock");
   ASSERT_EQ(mkfifo((dir + "/fifo.lock").c_str(), 0600), 0);
-  EXPECT_EXIT(
-      {
-        alarm(3);
-        _exit(takeInstanceLock(dir + "/fifo.lock") ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
+  struct Case {
+    std::string name, why;
+  } cases[] = {
+      {"link.lock", "a link stands in its place"},  // never followed: nothing is made where it points
+      {"folder.lock", "Is a directory"},
+      {"fifo.lock", "something that is not a plain file stands in its place"},  // and no wait
+      {"missing/PMVRT.lock", "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EXIT(
+        {
+          releaseInstanceLock();
+          alarm(3);
+          std::string why;
+          Lock got = takeInstanceLock(dir + "/" + c.name, &why);
+          std::fprintf(stderr, "[%s]", why.c_str());
+          _exit(static_cast<int>(got));
+        },
+        ::testing::ExitedWithCode(static_cast<int>(Lock::unavailable)), "\\[" + c.why + "\\]")
+        << c.name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir + "/elsewhere"));
+  EXPECT_FALSE(std::filesystem::exists(dir + "/missing"));
+}
+
+TEST(InstanceLock, BackslashesInItsPathAreSeparators) {
+  std::string dir = pmtest::makeTempDir("lock");
+  std::filesystem::create_directory(dir + "/user");
+  std::string name = dir + "\\user\\PMVRT.lock";
+  EXPECT_EQ(lockInAnotherProcess(name), Lock::taken);
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/user/PMVRT.lock"));
+}
+
+TEST(FatalMessage, WrapsLongLinesForTheMessageBox) {
+  const std::string path = "/home/someone/.local/share/Brightmoor/Pellomira/players1.ppp";
+  struct Case {
+    std::string text;
+    size_t width;
+    std::string wrapped;
+  } cases[] = {
+      {"short text", 20, "short text"},
+      {"one two three four five six", 9, "one two\nthree\nfour five\nsix"},
+      {"kept\n\nline ends", 20, "kept\n\nline ends"},
+      {"blanks   between    words ", 40, "blanks between words"},
+      // A path longer than a line is cut after a '/' where it can be.
+      {"in " + path + " now", 30,
+       "in\n/home/someone/.local/share/\nBrightmoor/Pellomira/\nplayers1.ppp now"},
+      {"abcdefghijkl", 5, "abcde\nfghij\nkl"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wrapText(c.text, c.width), c.wrapped) << c.text;
 }
 
 TEST(AppDataFolder, XdgThenHomeThenThePasswordEntry) {
