@@ -184,6 +184,9 @@ uint32_t pixel(int x, int y);
 bool readScreen(std::vector<uint32_t>& pixels);
 void hidePointer();
 void* window();
+// Where the picture lies in the coordinates of the window's mouse events: the whole screen unless
+// the CPU-drawn window shows it at another size.
+Rect pointerArea();
 // Whether the window can live on the video driver SDL settled on: a driver that shows nothing
 // (offscreen, dummy, evdev) only when `requested` (SDL_VIDEODRIVER, a comma list) names it.
 bool usableVideoDriver(const std::string& driver, const char* requested);

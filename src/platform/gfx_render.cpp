@@ -20,6 +20,7 @@
 #include "platform/child_answer.h"
 #endif
 #include "platform/gfx_internal.h"
+#include "platform/viewport.h"
 
 namespace pm::gfx::detail::render {
 
@@ -217,10 +218,8 @@ void showScaled() {
   SDL_Surface* windowSurface = SDL_GetWindowSurface(win);
   if (!windowSurface) return;
   SDL_FillRect(windowSurface, nullptr, SDL_MapRGB(windowSurface->format, 0, 0, 0));
-  const double scale = std::min(static_cast<double>(windowSurface->w) / screenWidth,
-                                static_cast<double>(windowSurface->h) / screenHeight);
-  const int w = static_cast<int>(screenWidth * scale), h = static_cast<int>(screenHeight * scale);
-  SDL_Rect to{(windowSurface->w - w) / 2, (windowSurface->h - h) / 2, w, h};
+  const Rect area = pictureArea(windowSurface->w, windowSurface->h);
+  SDL_Rect to{area.x, area.y, area.w, area.h};
   if (windowSurface->format->format == ownScreen->format->format) {
     SDL_SoftStretchLinear(ownScreen, nullptr, windowSurface, &to);
   } else {
@@ -475,5 +474,13 @@ void hidePointer() {
 }
 
 void* window() { return win; }
+
+Rect pointerArea() {
+  // SDL's renderer maps the pointer to its logical size itself.
+  if (!win || !canvasMode) return Rect{};
+  int w = 0, h = 0;
+  SDL_GetWindowSize(win, &w, &h);
+  return pictureArea(w, h);
+}
 
 }  // namespace pm::gfx::detail::render

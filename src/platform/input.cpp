@@ -5,7 +5,9 @@
 #include <array>
 #include <deque>
 
+#include "platform/gfx_internal.h"
 #include "platform/globals.h"
+#include "platform/viewport.h"
 
 namespace pm::input {
 
@@ -63,16 +65,22 @@ void typeUtf8(const char* text) {
   }
 }
 
+// Moves the pointer to the picture pixel under a window position; false when the position lies
+// in a black bar beside a scaled picture (the pointer then stays at the picture's edge, and a
+// press there reaches nothing).
+bool pointTo(int windowX, int windowY) {
+  const gfx::PicturePoint p = gfx::pictureAt(gfx::detail::render::pointerArea(), windowX, windowY);
+  injectMouseMove(p.x, p.y);
+  return p.inside;
+}
+
 void handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_MOUSEMOTION:
-      injectMouseMove(e.motion.x, e.motion.y);
+      pointTo(e.motion.x, e.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) {
-        injectMouseMove(e.button.x, e.button.y);
-        injectPress();
-      }
+      if (e.button.button == SDL_BUTTON_LEFT && pointTo(e.button.x, e.button.y)) injectPress();
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.button == SDL_BUTTON_LEFT) injectRelease();
