@@ -1,10 +1,7 @@
 #include "decode.h"
 
-#include <jpeglib.h>
-#include <png.h>
 #include <vorbis/vorbisfile.h>
 
-#include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -14,94 +11,6 @@
 #include "toolkit/parallel.h"
 
 namespace dg {
-
-static std::string extension(const std::string& path) {
-  auto dot = path.rfind('.');
-  std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
-  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
-
-bool loadPng(const std::string& path, Image& img, std::string& err) {
-  png_image pi;
-  std::memset(&pi, 0, sizeof pi);
-  pi.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&pi, path.c_str())) {
-    err = std::string("not a PNG: ") + pi.message;
-    return false;
-  }
-  img.hasAlpha = (pi.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  pi.format = PNG_FORMAT_RGBA;
-  img.w = static_cast<int>(pi.width);
-  img.h = static_cast<int>(pi.height);
-  img.rgba.assign(PNG_IMAGE_SIZE(pi), 0);
-  if (!png_image_finish_read(&pi, nullptr, img.rgba.data(), 0, nullptr)) {
-    err = std::string("PNG does not decode: ") + pi.message;
-    png_image_free(&pi);
-    return false;
-  }
-  return true;
-}
-
-namespace {
-struct JpegError {
-  jpeg_error_mgr mgr;
-  std::jmp_buf jump;
-  char message[JMSG_LENGTH_MAX];
-};
-void jpegFail(j_common_ptr cinfo) {
-  auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-  e->mgr.format_message(cinfo, e->message);
-  std::longjmp(e->jump, 1);
-}
-}  // namespace
-
-bool loadJpeg(const std::string& path, Image& img, std::string& err) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    err = "cannot open";
-    return false;
-  }
-  jpeg_decompress_struct cinfo;
-  JpegError jerr;
-  cinfo.err = jpeg_std_error(&jerr.mgr);
-  jerr.mgr.error_exit = jpegFail;
-  if (setjmp(jerr.jump)) {
-    err = std::string("JPEG does not decode: ") + jerr.message;
-    jpeg_destroy_decompress(&cinfo);
-    std::fclose(f);
-    return false;
-  }
-  jpeg_create_decompress(&cinfo);
-  jpeg_stdio_src(&cinfo, f);
-  jpeg_read_header(&cinfo, TRUE);
-  cinfo.out_color_space = JCS_RGB;
-  jpeg_start_decompress(&cinfo);
-  img.w = static_cast<int>(cinfo.output_width);
-  img.h = static_cast<int>(cinfo.output_height);
-  img.hasAlpha = false;
-  img.rgba.assign(static_cast<size_t>(img.w) * img.h * 4, 255);
-  std::vector<uint8_t> row(static_cast<size_t>(img.w) * 3);
-  while (cinfo.output_scanline < cinfo.output_height) {
-    size_t y = cinfo.output_scanline;
-    JSAMPROW rp = row.data();
-    jpeg_read_scanlines(&cinfo, &rp, 1);
-    for (int x = 0; x < img.w; ++x)
-      for (int k = 0; k < 3; ++k) img.rgba[(y * img.w + x) * 4 + k] = row[x * 3 + k];
-  }
-  jpeg_finish_decompress(&cinfo);
-  jpeg_destroy_decompress(&cinfo);
-  std::fclose(f);
-  return true;
-}
-
-bool loadImage(const std::string& path, Image& img, std::string& err) {
-  std::string ext = extension(path);
-  if (ext == "png") return loadPng(path, img, err);
-  if (ext == "jpg" || ext == "jpeg") return loadJpeg(path, img, err);
-  err = "not an image file name";
-  return false;
-}
 
 bool loadOgg(const std::string& path, Sound& snd, std::string& err) {
   OggVorbis_File vf;
@@ -189,7 +98,7 @@ void checkDecodable(const std::string& dir, Report& report) {
   };
   std::vector<Job> jobs;
   for (const auto& e : manifest()) {
-    std::string ext = extension(e.path);
+    std::string ext = lowerExtension(e.path);
     if (ext != "png" && ext != "jpg" && ext != "ogg" && ext != "wav") continue;
     std::string path = findOnDisk(dir, e.path);
     if (!path.empty()) jobs.push_back({&e, path, std::filesystem::file_size(path), ""});
@@ -198,7 +107,7 @@ void checkDecodable(const std::string& dir, Report& report) {
   std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.size > b.size; });
   parallelFor(jobs.size(), [&](size_t i) {
     const std::string& path = jobs[i].path;
-    std::string ext = extension(path), err;
+    std::string ext = lowerExtension(path), err;
     if (ext == "png" || ext == "jpg") {
       Image img;
       if (!loadImage(path, img, err))

@@ -1,7 +1,5 @@
 // icon.ico: the game's faceted diamond stone at 16, 32, 48 and 256 px, each stored as a PNG
 // inside the icon file.
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,7 +7,6 @@
 #include <iterator>
 
 #include "toolkit/canvas.h"
-#include "decode.h"
 #include "family.h"
 #include "toolkit/sheet.h"
 
@@ -114,10 +111,7 @@ void generate(const std::string& out) {
   for (int s : kSizes) {
     Canvas c(s, s);
     drawGem(c);
-    std::string tmp = out + "/icon-" + std::to_string(s) + ".png.part";
-    writePng(tmp, c);
-    pngs.push_back(readAll(tmp));
-    std::remove(tmp.c_str());
+    pngs.push_back(encodePng(s, s, c.rgba()));
   }
   std::vector<uint8_t> ico;
   put16(ico, 0);
@@ -161,27 +155,6 @@ std::string entries(const std::vector<uint8_t>& b, std::vector<std::pair<int, st
   return "";
 }
 
-bool decodeEntry(const std::vector<uint8_t>& png, Image& img, std::string& err) {
-  png_image pi;
-  std::memset(&pi, 0, sizeof pi);
-  pi.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&pi, png.data(), png.size())) {
-    err = pi.message;
-    return false;
-  }
-  img.hasAlpha = (pi.format & PNG_FORMAT_FLAG_ALPHA) != 0;
-  pi.format = PNG_FORMAT_RGBA;
-  img.w = static_cast<int>(pi.width);
-  img.h = static_cast<int>(pi.height);
-  img.rgba.assign(PNG_IMAGE_SIZE(pi), 0);
-  if (!png_image_finish_read(&pi, nullptr, img.rgba.data(), 0, nullptr)) {
-    err = pi.message;
-    png_image_free(&pi);
-    return false;
-  }
-  return true;
-}
-
 void check(const std::string& dir, Report& report) {
   auto bytes = readAll(dir + "/" + kPath);
   if (bytes.empty()) return;  // the presence check reports a missing file
@@ -193,7 +166,7 @@ void check(const std::string& dir, Report& report) {
     Image img;
     std::string err;
     std::string which = "entry " + std::to_string(i);
-    if (!decodeEntry(list[i].second, img, err))
+    if (!decodePng(list[i].second, img, err))
       report.fail(kPath, which + " does not decode: " + err);
     else if (img.w != list[i].first || img.h != list[i].first)
       report.fail(kPath, which + " is " + std::to_string(img.w) + " px but listed as " + std::to_string(list[i].first));
@@ -214,7 +187,7 @@ void sheet(const std::string& dir, const std::string& sheetDir) {
     SheetItem it;
     it.name = "icon.ico " + std::to_string(size) + " px";
     std::string err;
-    if (!decodeEntry(png, it.image, err)) it.problem = err;
+    if (!decodePng(png, it.image, err)) it.problem = err;
     items.push_back(std::move(it));
   }
   writeContactSheet(sheetDir + "/icon.png", "icon.ico", items, {800, 256, 1.0, true});

@@ -1,11 +1,13 @@
 #pragma once
-// Shared drawing helpers for the generator: an RGBA canvas backed by a cairo image surface,
-// and writers that store it as 8-bit straight-alpha PNG or JPEG.
+// The generator's drawing surface: an RGBA canvas backed by a cairo image surface (toolkit/image.h
+// writes it as PNG or JPEG).
 #include <cairo.h>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "toolkit/image.h"
 
 namespace dg {
 
@@ -35,16 +37,5 @@ class Canvas {
   cairo_surface_t* surf_;
   cairo_t* cr_;
 };
-
-// Creates the parent folders of path as needed.
-void makeParents(const std::string& path);
-// 8-bit RGBA, non-interlaced PNG. Returns false on failure.
-bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
-bool writePng(const std::string& path, const Canvas& c);
-// Baseline JPEG of the RGB channels.
-bool writeJpeg(const std::string& path, const Canvas& c, int quality = 92);
-
-// Reads a PNG back as straight-alpha RGBA (for checks and contact sheets).
-bool readPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
 
 }  // namespace dg

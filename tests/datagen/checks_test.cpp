@@ -44,12 +44,12 @@ class BrokenData {
 
   // Replaces rel (a path below the folder) by what change makes of the generated picture.
   void editPng(const std::string& rel, const std::function<void(int& w, int& h, std::vector<uint8_t>& px)>& change) {
-    int w, h;
-    std::vector<uint8_t> px;
-    ASSERT_TRUE(dg::readPng(dir() + "/" + rel, w, h, px)) << rel;
-    change(w, h, px);
+    dg::Image img;
+    std::string err;
+    ASSERT_TRUE(dg::loadPng(dir() + "/" + rel, img, err)) << rel << ": " << err;
+    change(img.w, img.h, img.rgba);
     fs::remove(dir() + "/" + rel);  // the link, not the generated file
-    ASSERT_TRUE(dg::writePng(dir() + "/" + rel, w, h, px)) << rel;
+    ASSERT_TRUE(dg::writePng(dir() + "/" + rel, img.w, img.h, img.rgba)) << rel;
   }
   // Replaces a font description by one whose every width is `more` px larger.
   void widenFont(const std::string& rel, int more) {

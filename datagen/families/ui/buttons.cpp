@@ -280,7 +280,7 @@ void pauseSign(Canvas& c) {
   text(cr, b, "Click to continue", 210, 96, Align::Centre);
 }
 
-std::vector<Image> images() {
+std::vector<Painting> images() {
   struct B {
     const char* name;
     int w, h;
@@ -294,7 +294,7 @@ std::vector<Image> images() {
                         {"bnp", 180, 50, "New player"}, {"bdp", 180, 50, "Delete player"},
                         {"br", 180, 50, "Continue"},    {"bn", 180, 50, "New game"},   {"bsm", 100, 50, "Menu"},
                         {"bsh", 100, 50, "Help"},       {"bcr2", 200, 60, "Credits"},  {"bch", 220, 60, "Champions"}};
-  std::vector<Image> v;
+  std::vector<Painting> v;
   for (const auto& b : captions) {
     std::string cap = b.caption;
     v.push_back({ui(b.name), b.w, b.h, kCentre | kHit, [cap](Canvas& c) { captionButton(c, cap); }});

@@ -60,8 +60,8 @@ void paintDialog(Canvas& c, const Dialog& d) {
   cairo_restore(cr);
 }
 
-std::vector<Image> dialogImages(const std::vector<Dialog>& ds) {
-  std::vector<Image> v;
+std::vector<Painting> dialogImages(const std::vector<Dialog>& ds) {
+  std::vector<Painting> v;
   for (const auto& d : ds)
     v.push_back({d.path, imageWidth(d), imageHeight(d), kCentre, [&d](Canvas& c) { paintDialog(c, d); }});
   return v;
@@ -91,16 +91,16 @@ LogoField logoField(const std::string& dir) {
 // The largest luminance change that the logo makes inside the dialog's body: its solid pixels
 // (alpha 200 or more) at least 3 px inside the panel's edge, where a pixel of alpha a lets
 // (1 - a) of what lies under it through.
-double logoShowThrough(const Pixels& p, int left, int top, const LogoField& f) {
+double logoShowThrough(const Image& p, int left, int top, const LogoField& f) {
   constexpr int kInset = 3;
   // Solid runs: distance to the nearest non-solid pixel along the row, then along the column.
   std::vector<int> run(static_cast<size_t>(p.w) * p.h, 0);
   for (int y = 0; y < p.h; ++y) {
     int n = 0;
-    for (int x = 0; x < p.w; ++x) run[y * p.w + x] = n = p.a(x, y) >= 200 ? n + 1 : 0;
+    for (int x = 0; x < p.w; ++x) run[y * p.w + x] = n = p.alphaAt(x, y) >= 200 ? n + 1 : 0;
     n = 0;
     for (int x = p.w - 1; x >= 0; --x) {
-      n = p.a(x, y) >= 200 ? n + 1 : 0;
+      n = p.alphaAt(x, y) >= 200 ? n + 1 : 0;
       run[y * p.w + x] = std::min(run[y * p.w + x], n);
     }
   }
@@ -114,7 +114,7 @@ double logoShowThrough(const Pixels& p, int left, int top, const LogoField& f) {
       n = run[y * p.w + x] > kInset ? n + 1 : 0;
       if (std::min(down[y], n) <= kInset) continue;
       float d = f.at(left + x, top + y);
-      if (d > 0) worst = std::max(worst, (1 - p.a(x, y) / 255.0) * d);
+      if (d > 0) worst = std::max(worst, (1 - p.alphaAt(x, y) / 255.0) * d);
     }
   }
   return worst;
@@ -126,7 +126,7 @@ void checkDialogs(const std::string& dir, const std::vector<Dialog>& ds, Report&
   checkImages(dir, dialogImages(ds), r);
   const LogoField logo = logoField(dir);
   for (const auto& d : ds) {
-    Pixels p;
+    Image p;
     if (!load(dir, d.path, p, r) || p.w != imageWidth(d) || p.h != imageHeight(d)) continue;
     int ox = d.cx - p.w / 2, oy = d.cy - p.h / 2;  // screen position of the picture's top-left
     double through = logoShowThrough(p, ox, oy, logo);

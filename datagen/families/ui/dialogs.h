@@ -42,7 +42,7 @@ const std::vector<Dialog>& pageDialogs();
 // Paints d on a canvas of its size (screen coordinates translated).
 void paintDialog(Canvas& c, const Dialog& d);
 // Images of a list of dialogs.
-std::vector<Image> dialogImages(const std::vector<Dialog>& ds);
+std::vector<Painting> dialogImages(const std::vector<Dialog>& ds);
 // Size checks plus: every button the code draws lies on the opaque panel, every quiet area is
 // free of baked text, and the menu's logo, drawn under every pop-up, does not show through a
 // panel.

@@ -689,8 +689,8 @@ void paintGameUi(Canvas& c) {
 
 // ---- the list ----------------------------------------------------------------------------------
 
-std::vector<Image> images() {
-  std::vector<Image> v;
+std::vector<Painting> images() {
+  std::vector<Painting> v;
   v.push_back({game("chain"), 16, 80, kCentre, paintChain});
   v.push_back({game("glowstar"), 100, 100, kCentre, [](Canvas& c) { paintGlowStar(c); }});
   v.push_back({game("flash"), 140, 140, kCentre, paintFlash});
@@ -741,7 +741,7 @@ std::vector<Image> images() {
 // text top y 335) keep a clear gap between them and lie on the timer's label plate with a margin.
 void checkClockLabels(const std::string& dir, Report& r) {
   constexpr int kGap = 8, kMargin = 5;
-  Pixels timer;
+  Image timer;
   if (!load(dir, game("timer"), timer, r)) return;
   const int left = kTimerCentreX - timer.w / 2, top = kTimerCentreY - timer.h / 2;
   Scene screen(dir);
@@ -753,7 +753,7 @@ void checkClockLabels(const std::string& dir, Report& r) {
   // The plate: the solid timer pixels across each label's middle row and down its middle column.
   auto solid = [&](int sx, int sy) {
     int x = sx - left, y = sy - top;
-    return x >= 0 && y >= 0 && x < timer.w && y < timer.h && timer.a(x, y) >= 160;
+    return x >= 0 && y >= 0 && x < timer.w && y < timer.h && timer.alphaAt(x, y) >= 160;
   };
   for (const Box& ink : {time, full}) {
     int midX = (ink.x0 + ink.x1) / 2, midY = (ink.y0 + ink.y1) / 2;
@@ -772,7 +772,7 @@ void check(const std::string& dir, Report& r) {
   auto ims = images();
   checkImages(dir, ims, r);
   // The darkening is translucent black (an RGB black file would vanish entirely).
-  Pixels p;
+  Image p;
   if (load(dir, "dataEN/BG/black.png", p, r)) {
     const uint8_t* q = p.at(512, 384);
     if (q[0] || q[1] || q[2] || q[3] < 100 || q[3] > 220) r.fail("dataEN/BG/black.png", "must be translucent black");

@@ -246,8 +246,8 @@ void chapterGlow(Canvas& c) {
   cairo_restore(cr);
 }
 
-std::vector<Image> images() {
-  std::vector<Image> v;
+std::vector<Painting> images() {
+  std::vector<Painting> v;
   v.push_back({mapPath("singlemap2"), 1024, 768, kOpaque, singleMap});
   v.push_back({mapPath("adventuremap"), 1024, 768, kOpaque, adventureMap});
   v.push_back({mapPath("mapblend"), 300, 220, kCentre | kAdditive, chapterGlow});
@@ -268,7 +268,7 @@ std::vector<Image> images() {
 // texts stay clear of the chapter pictures.
 void checkAdventureHeaders(const std::string& dir, Report& r) {
   const std::string bg = mapPath("adventuremap");
-  Pixels map, thumb;
+  Image map, thumb;
   if (!load(dir, bg, map, r) || map.w != 1024 || map.h != 768) return;
   if (!load(dir, "dataEN/BG/bg1/mapfull.png", thumb, r)) return;
   constexpr int kMargin = 6, kGap = 6;
@@ -310,7 +310,7 @@ void checkAdventureHeaders(const std::string& dir, Report& r) {
 void check(const std::string& dir, Report& r) {
   checkImages(dir, images(), r);
   // Map stone 1 is red: the single map's unlock text asks for "the red stone".
-  Pixels p;
+  Image p;
   if (load(dir, mapPath("mapfit1"), p, r)) {
     Rgb m = meanColour(p, {20, 24, 36, 36});
     if (!(m.r > 0.45 && m.r > 1.8 * m.g && m.r > 1.8 * m.b)) r.fail(mapPath("mapfit1"), "must be red (stone colour 1)");

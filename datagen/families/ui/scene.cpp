@@ -44,11 +44,11 @@ Canvas* Scene::get(const std::string& rel) {
   if (it != cache_.end()) return it->second.get();
   std::unique_ptr<Canvas> c;
   std::string path = resolve(dir_, rel);
-  int w, h;
-  std::vector<uint8_t> px;
-  if (!path.empty() && readPng(path, w, h, px)) {
-    c = std::make_unique<Canvas>(w, h);
-    c->setRgba(px);
+  Image img;
+  std::string err;
+  if (!path.empty() && loadPng(path, img, err)) {
+    c = std::make_unique<Canvas>(img.w, img.h);
+    c->setRgba(img.rgba);
   }
   Canvas* raw = c.get();
   cache_[rel] = std::move(c);
@@ -108,9 +108,9 @@ Scene::Font& Scene::font(int n) {
   }
   std::string dpath = resolve(dir_, "dataEN/ui/" + desc + ".txt");
   std::string spath = resolve(dir_, std::string("dataEN/ui/") + sheet + ".png");
-  int w, h;
-  std::vector<uint8_t> px;
-  if (dpath.empty() || spath.empty() || !readPng(spath, w, h, px)) return f;
+  Image img;
+  std::string err;
+  if (dpath.empty() || spath.empty() || !loadPng(spath, img, err)) return f;
   std::ifstream in(dpath, std::ios::binary);
   std::string line;
   int k = 0;
@@ -121,8 +121,8 @@ Scene::Font& Scene::font(int n) {
     f.width[ch] = std::atoi(line.c_str() + 1);
     f.cellOf[ch] = k++;
   }
-  f.sheet = std::make_unique<Canvas>(w, h);
-  f.sheet->setRgba(px);
+  f.sheet = std::make_unique<Canvas>(img.w, img.h);
+  f.sheet->setRgba(img.rgba);
   f.ok = true;
   return f;
 }

@@ -18,8 +18,8 @@ constexpr double kDarkLight = 0.52;  // brightness of the dark row
 
 std::string sheetPath(int set) { return "dataEN/game/stones" + std::to_string(set) + "2.png"; }
 
-std::vector<Image> images() {
-  std::vector<Image> v;
+std::vector<Painting> images() {
+  std::vector<Painting> v;
   for (int set = 1; set <= 4; ++set)
     v.push_back({sheetPath(set), 720, 158, 0, [set](Canvas& c) {
                    for (int row = 0; row < 2; ++row)
@@ -67,7 +67,7 @@ void check(const std::string& dir, Report& r) {
   auto ims = images();
   checkImages(dir, ims, r);
   for (int set = 1; set <= 4; ++set) {
-    Pixels p;
+    Image p;
     if (!load(dir, sheetPath(set), p, r) || p.w != 720 || p.h != 158) continue;
     for (int row = 0; row < 2; ++row)
       for (int t = 1; t <= 10; ++t) {
@@ -76,9 +76,9 @@ void check(const std::string& dir, Report& r) {
         // The diamond is solid from corner to corner; the cell's corners are empty, so rows
         // 36 px apart and neighbours 72 px apart fit together.
         for (auto [dx, dy] : {std::pair{36, 36}, {36, 4}, {4, 36}, {67, 36}, {36, 67}})
-          if (p.a(x0 + dx, y0 + dy) < 250) r.fail(sheetPath(set), cell + ": the diamond is not solid");
+          if (p.alphaAt(x0 + dx, y0 + dy) < 250) r.fail(sheetPath(set), cell + ": the diamond is not solid");
         for (auto [dx, dy] : {std::pair{1, 1}, {70, 1}, {1, 70}, {70, 70}})
-          if (p.a(x0 + dx, y0 + dy) > 8) r.fail(sheetPath(set), cell + ": a corner outside the diamond is not clear");
+          if (p.alphaAt(x0 + dx, y0 + dy) > 8) r.fail(sheetPath(set), cell + ": a corner outside the diamond is not clear");
         if (alphaFraction(p, {x0, y0 + 72, 72, 7}, 1) == 0) r.fail(sheetPath(set), cell + ": no shadow below");
       }
     // Colour 1 reads as red; the dark row is darker than the normal one.

@@ -211,8 +211,8 @@ std::vector<Card> cards() {
   return v;
 }
 
-std::vector<Image> images() {
-  std::vector<Image> v;
+std::vector<Painting> images() {
+  std::vector<Painting> v;
   v.push_back({storyPath("storyborder"), 1024, 768, kCentre, storyBorder});
   for (auto& c : cards()) {
     auto paint = c.paint;
@@ -224,7 +224,7 @@ std::vector<Image> images() {
 void check(const std::string& dir, Report& r) {
   checkImages(dir, images(), r);
   // The border leaves the story picture clear and lays a band under the cards and the button.
-  Pixels p;
+  Image p;
   if (load(dir, storyPath("storyborder"), p, r) && p.w == 1024 && p.h == 768) {
     if (alphaFraction(p, {40, 40, 944, 470}, 1) > 0) r.fail(storyPath("storyborder"), "the picture area must be clear");
     if (alphaFraction(p, {30, 560, 964, 180}, 160) < 0.99)

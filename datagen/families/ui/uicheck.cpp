@@ -9,37 +9,31 @@
 
 namespace dg::ui {
 
-double Pixels::luma(int x, int y) const {
-  const uint8_t* p = at(x, y);
-  return 0.2126 * p[0] + 0.7152 * p[1] + 0.0722 * p[2];
-}
-
-double Pixels::lumaOnBlack(int x, int y) const { return luma(x, y) * a(x, y) / 255.0; }
-
-bool load(const std::string& dir, const std::string& rel, Pixels& p, Report& r) {
-  if (!readPng(dir + "/" + diskPath(rel), p.w, p.h, p.px)) {
+bool load(const std::string& dir, const std::string& rel, Image& p, Report& r) {
+  std::string err;
+  if (!loadPng(dir + "/" + diskPath(rel), p, err)) {
     r.fail(rel, "missing or not a readable PNG");
     return false;
   }
   return true;
 }
 
-static Rect clip(const Pixels& p, Rect rc) {
+static Rect clip(const Image& p, Rect rc) {
   int x0 = std::max(0, rc.x), y0 = std::max(0, rc.y);
   int x1 = std::min(p.w, rc.x + rc.w), y1 = std::min(p.h, rc.y + rc.h);
   return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-double alphaFraction(const Pixels& p, Rect rc, int threshold) {
+double alphaFraction(const Image& p, Rect rc, int threshold) {
   rc = clip(p, rc);
   if (rc.w * rc.h == 0) return 0;
   long n = 0;
   for (int y = rc.y; y < rc.y + rc.h; ++y)
-    for (int x = rc.x; x < rc.x + rc.w; ++x) n += p.a(x, y) >= threshold;
+    for (int x = rc.x; x < rc.x + rc.w; ++x) n += p.alphaAt(x, y) >= threshold;
   return static_cast<double>(n) / (rc.w * rc.h);
 }
 
-double borderLight(const Pixels& p, int ring) {
+double borderLight(const Image& p, int ring) {
   double m = 0;
   for (int y = 0; y < p.h; ++y)
     for (int x = 0; x < p.w; ++x)
@@ -47,7 +41,7 @@ double borderLight(const Pixels& p, int ring) {
   return m;
 }
 
-double lumaSpread(const Pixels& p, Rect rc) {
+double lumaSpread(const Image& p, Rect rc) {
   rc = clip(p, rc);
   double s = 0, s2 = 0;
   long n = 0;
@@ -63,13 +57,13 @@ double lumaSpread(const Pixels& p, Rect rc) {
   return std::sqrt(std::max(0.0, s2 / n - mean * mean));
 }
 
-Rgb meanColour(const Pixels& p, Rect rc) {
+Rgb meanColour(const Image& p, Rect rc) {
   rc = clip(p, rc);
   double r = 0, g = 0, b = 0;
   long n = 0;
   for (int y = rc.y; y < rc.y + rc.h; ++y)
     for (int x = rc.x; x < rc.x + rc.w; ++x)
-      if (p.a(x, y) >= 200) {
+      if (p.alphaAt(x, y) >= 200) {
         const uint8_t* q = p.at(x, y);
         r += q[0];
         g += q[1];
@@ -80,9 +74,9 @@ Rgb meanColour(const Pixels& p, Rect rc) {
   return {r / n / 255, g / n / 255, b / n / 255};
 }
 
-void checkImages(const std::string& dir, const std::vector<Image>& images, Report& r) {
+void checkImages(const std::string& dir, const std::vector<Painting>& images, Report& r) {
   for (const auto& im : images) {
-    Pixels p;
+    Image p;
     if (!load(dir, im.path, p, r)) continue;
     if (p.w != im.w || p.h != im.h) {
       r.fail(im.path, "is " + std::to_string(p.w) + " x " + std::to_string(p.h) + ", must be " +

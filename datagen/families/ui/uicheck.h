@@ -15,30 +15,20 @@ struct Rect {
   int x, y, w, h;
 };
 
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<uint8_t> px;  // straight RGBA
-  int a(int x, int y) const { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; }
-  const uint8_t* at(int x, int y) const { return &px[(static_cast<size_t>(y) * w + x) * 4]; }
-  // Luminance 0..255 of a pixel composited over black.
-  double lumaOnBlack(int x, int y) const;
-  double luma(int x, int y) const;
-};
-
 // Reads dir/rel; reports a problem and returns false when it is missing or not a PNG.
-bool load(const std::string& dir, const std::string& rel, Pixels& p, Report& r);
+bool load(const std::string& dir, const std::string& rel, Image& p, Report& r);
 
 // Fraction of the pixels of rect (clipped to the image) with alpha >= threshold.
-double alphaFraction(const Pixels& p, Rect rc, int threshold = 128);
+double alphaFraction(const Image& p, Rect rc, int threshold = 128);
 // Highest luminance, over black, of the pixels in a ring of the given width along the border.
-double borderLight(const Pixels& p, int ring = 2);
+double borderLight(const Image& p, int ring = 2);
 // Standard deviation of the luminance over the rect (low = no text or detail there).
-double lumaSpread(const Pixels& p, Rect rc);
+double lumaSpread(const Image& p, Rect rc);
 // Mean colour (0..1) of the pixels of rect with alpha >= 200.
-Rgb meanColour(const Pixels& p, Rect rc);
+Rgb meanColour(const Image& p, Rect rc);
 
 // The checks every image of a family gets from its flags.
-void checkImages(const std::string& dir, const std::vector<Image>& images, Report& r);
+void checkImages(const std::string& dir, const std::vector<Painting>& images, Report& r);
 
 // Contact sheet of data images (the generator's shared sheet helper): each image scaled down to fit
 // cell x cell px, or, with maxScale above 1, every image shown at that scale.

@@ -372,26 +372,20 @@ double paragraph(cairo_t* cr, const TextStyle& st, const std::string& s, double 
 
 // ---- images of a family ---------------------------------------------------------------------
 
-std::string diskPath(const std::string& rel) {
-  static const std::string upper = "dataEN/UI/";
-  if (rel.compare(0, upper.size(), upper) == 0) return "dataEN/ui/" + rel.substr(upper.size());
-  return rel;
-}
-
-void writeOne(const std::string& outDir, const Image& im) {
+void writeOne(const std::string& outDir, const Painting& im) {
   Canvas c(im.w, im.h);
   im.paint(c);
-  if (!writePng(outDir + "/" + diskPath(im.path), c)) {
+  if (!writePng(outDir + "/" + im.path, c)) {
     std::fprintf(stderr, "datagen: cannot write %s\n", im.path.c_str());
     std::exit(1);
   }
 }
 
-void writeAll(const std::string& outDir, const std::vector<Image>& images) {
+void writeAll(const std::string& outDir, const std::vector<Painting>& images) {
   for (const auto& im : images) writeOne(outDir, im);
 }
 
-std::vector<std::string> pathsOf(const std::vector<Image>& images) {
+std::vector<std::string> pathsOf(const std::vector<Painting>& images) {
   std::vector<std::string> v;
   for (const auto& im : images) v.push_back(im.path);
   return v;

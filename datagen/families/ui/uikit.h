@@ -119,20 +119,17 @@ enum Flag : unsigned {
   kHitFrame = 16, // hit-tested through a frame ring only (its middle shows what lies under it)
 };
 
-struct Image {
+// One image of a family: where it goes, its size, what the checks expect of it and its painter.
+struct Painting {
   std::string path;  // relative to the output folder, manifest spelling
   int w, h;
   unsigned flags;
   std::function<void(Canvas&)> paint;
 };
 
-// Where a data file lies below the output folder. The manifest spells one folder both "UI" and
-// "ui"; the data set has it once, as "dataEN/ui" (the game resolves names without letter case).
-std::string diskPath(const std::string& rel);
-
 // Paints and writes one image, or every image, below outDir.
-void writeOne(const std::string& outDir, const Image& image);
-void writeAll(const std::string& outDir, const std::vector<Image>& images);
-std::vector<std::string> pathsOf(const std::vector<Image>& images);
+void writeOne(const std::string& outDir, const Painting& image);
+void writeAll(const std::string& outDir, const std::vector<Painting>& images);
+std::vector<std::string> pathsOf(const std::vector<Painting>& images);
 
 }  // namespace dg::ui
