@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "manifest.h"
+#include "toolkit/paths.h"
 #include "toolkit/parallel.h"
 
 namespace dg {

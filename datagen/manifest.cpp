@@ -11,11 +11,6 @@ namespace fs = std::filesystem;
 
 namespace dg {
 
-static std::string lower(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 const std::vector<ManifestEntry>& manifest() {
   static const std::vector<ManifestEntry> entries = [] {
     std::vector<ManifestEntry> v;
@@ -29,31 +24,6 @@ const std::vector<ManifestEntry>& manifest() {
     return v;
   }();
   return entries;
-}
-
-std::string findOnDisk(const std::string& dir, const std::string& rel) {
-  fs::path at(dir);
-  size_t start = 0;
-  while (start <= rel.size()) {
-    size_t slash = rel.find('/', start);
-    std::string part = rel.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    start = slash == std::string::npos ? rel.size() + 1 : slash + 1;
-    if (part.empty()) continue;
-    if (fs::exists(at / part)) {
-      at /= part;
-      continue;
-    }
-    std::error_code ec;
-    bool found = false;
-    for (auto& e : fs::directory_iterator(at, ec))
-      if (lower(e.path().filename().string()) == lower(part)) {
-        at = e.path();
-        found = true;
-        break;
-      }
-    if (!found) return "";
-  }
-  return at.string();
 }
 
 void checkManifest(const std::string& dir, Report& report) {

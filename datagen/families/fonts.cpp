@@ -12,6 +12,7 @@
 #include "toolkit/canvas.h"
 #include "decode.h"
 #include "family.h"
+#include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 #include "toolkit/typeface.h"
 
@@ -37,7 +38,7 @@ struct Look {
 // One description file and the way its glyphs are cut.
 struct Layout {
   const char* txt;
-  const char* fontFile;
+  Face face;
   double size;      // pixel size of the face
   int cellW, cellH;
   double baseline;  // baseline y inside the cell
@@ -57,9 +58,9 @@ struct FontSheet {
 // Every font is set in the rounded display face of the pictures' headings and buttons, so the
 // texts the game writes look like the captions painted around them.
 const Layout kLayouts[] = {
-    {"dataEN/ui/20.txt", face::caption, 18.0, 30, 30, 21.0, 0, -0.5},
-    {"dataEN/ui/18.txt", face::caption, 14.5, 24, 25, 19.0, 2, 0.0},
-    {"dataEN/ui/38.txt", face::caption, 24.0, 40, 42, 31.0, 0, 0.0},
+    {"dataEN/ui/20.txt", Face::Display, 18.0, 30, 30, 21.0, 0, -0.5},
+    {"dataEN/ui/18.txt", Face::Display, 14.5, 24, 25, 19.0, 2, 0.0},
+    {"dataEN/ui/38.txt", Face::Display, 24.0, 40, 42, 31.0, 0, 0.0},
 };
 
 const Colour kInk{0.05, 0.08, 0.16};  // navy night, the outline of the light fonts
@@ -97,7 +98,7 @@ bool hyphen(int code) { return code == '-' || code == 173; }
 // Draws one glyph with its pen origin at (0, 0) of the current transformation.
 void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   std::string s = utf8(code);
-  useFace(cr, lay.fontFile, lay.size * look.grow);
+  useFace(cr, lay.face, lay.size * look.grow);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_width(cr, look.edgeWidth);
   // Shadow: the outlined shape once, as a group, so overlaps do not darken twice.
@@ -128,7 +129,7 @@ void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
 // at that advance and covers this one's end, and the outline's left end lies outside the cut.
 // Its shadow stays within the advance, so joined shadows do not double up.
 void drawRule(cairo_t* cr, const Layout& lay, const Look& look, int w, int clipExtra) {
-  useFace(cr, lay.fontFile, lay.size * look.grow);
+  useFace(cr, lay.face, lay.size * look.grow);
   cairo_text_extents_t ext;
   cairo_text_extents(cr, "-", &ext);
   double top = ext.y_bearing, h = ext.height;
@@ -157,7 +158,7 @@ void drawRule(cairo_t* cr, const Layout& lay, const Look& look, int w, int clipE
 
 double advance(const Layout& lay, const Look& look, int code) {
   Canvas c(4, 4);
-  useFace(c.cr(), lay.fontFile, lay.size * look.grow);
+  useFace(c.cr(), lay.face, lay.size * look.grow);
   cairo_text_extents_t ext;
   cairo_text_extents(c.cr(), utf8(code).c_str(), &ext);
   return ext.x_advance;
@@ -525,7 +526,7 @@ void specimen(const std::string& dir, const std::string& outPng) {
 void sheet(const std::string& dir, const std::string& sheetDir) {
   std::vector<std::string> pngs;
   for (const auto& s : kSheets) pngs.push_back(s.png);
-  contactSheetOfFiles(dir, pngs, sheetDir + "/fonts.png", "Font sheets (29 cells a row)", {2500, 256, 1.0, true});
+  sheetOfFiles(dir, pngs, sheetDir + "/fonts.png", "Font sheets (29 cells a row)", {2500, 256, 1.0, true});
   specimen(dir, sheetDir + "/fonts-specimen.png");
 }
 

@@ -8,6 +8,7 @@
 
 #include "toolkit/canvas.h"
 #include "family.h"
+#include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
 namespace dg {

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "toolkit/canvas.h"
+#include "toolkit/paths.h"
 
 namespace dg {
 
@@ -20,13 +21,6 @@ double Image::luma(int x, int y) const {
 }
 
 double Image::lumaOnBlack(int x, int y) const { return luma(x, y) * alphaAt(x, y) / 255.0; }
-
-std::string lowerExtension(const std::string& path) {
-  auto dot = path.rfind('.');
-  std::string ext = dot == std::string::npos ? "" : path.substr(dot + 1);
-  for (auto& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext;
-}
 
 namespace {
 
@@ -130,18 +124,6 @@ bool loadImage(const std::string& path, Image& img, std::string& err) {
   if (ext == "jpg" || ext == "jpeg") return loadJpeg(path, img, err);
   err = "not an image file name";
   return false;
-}
-
-std::string diskPath(std::string path) {
-  const std::string upper = "dataEN/UI/";
-  auto at = path.find(upper);
-  if (at != std::string::npos) path.replace(at, upper.size(), "dataEN/ui/");
-  return path;
-}
-
-void makeParents(const std::string& path) {
-  auto parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent);
 }
 
 namespace {

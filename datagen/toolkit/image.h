@@ -26,20 +26,12 @@ bool loadPng(const std::string& path, Image& img, std::string& err);
 // A PNG held in memory (an entry of the icon file).
 bool decodePng(const std::vector<uint8_t>& png, Image& img, std::string& err);
 bool loadJpeg(const std::string& path, Image& img, std::string& err);
-// The extension of a file name, in lower case ("" without one).
-std::string lowerExtension(const std::string& path);
 // Either of the two, by the file's extension.
 bool loadImage(const std::string& path, Image& img, std::string& err);
 
-// Where a data file lies: the manifest spells the interface folder both "UI" and "ui"; the data
-// set holds it once, as "dataEN/ui" (the game resolves names without letter case).
-std::string diskPath(std::string path);
-// Creates the parent folders of path as needed.
-void makeParents(const std::string& path);
-
 // 8-bit RGBA, non-interlaced PNG bytes.
 std::vector<uint8_t> encodePng(int w, int h, const std::vector<uint8_t>& rgba);
-// The same written to diskPath(path), through a temporary file. Returns false on failure.
+// The same written to diskPath(path) (toolkit/paths.h), through a temporary file. Returns false on failure.
 bool writePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 bool writePng(const std::string& path, const Canvas& c);
 // Baseline JPEG of the RGB channels.

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "decode.h"
 #include "family.h"
-#include "manifest.h"
+#include "toolkit/image.h"
+#include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
 namespace dg {
@@ -16,17 +16,6 @@ namespace dg {
 inline bool loadIfPresent(const std::string& dir, const std::string& rel, Image& out) {
   std::string path = findOnDisk(dir, rel), err;
   return !path.empty() && loadImage(path, out, err);
-}
-
-// A contact sheet of data files named as the manifest names them.
-inline void sheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
-                         const std::string& title, const SheetOptions& opt) {
-  std::vector<SheetItem> items(paths.size());
-  for (size_t i = 0; i < paths.size(); ++i) {
-    items[i].name = paths[i];
-    if (!loadIfPresent(dir, paths[i], items[i].image)) items[i].problem = "missing or unreadable";
-  }
-  writeContactSheet(outPng, title, items, opt);
 }
 
 inline void expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {

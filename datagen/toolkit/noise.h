@@ -21,17 +21,50 @@ inline float lattice(int32_t x, int32_t y, uint32_t seed) {
   return static_cast<float>(noiseHash(x, y, seed) & 0xffffffu) * (1.0f / 16777215.0f);
 }
 
-// Smooth value noise in [0, 1]: lattice values blended with a quintic fade.
-inline float valueNoise(float x, float y, uint32_t seed) {
-  float fx = std::floor(x), fy = std::floor(y);
+// The value noise itself: random values on the integer lattice (lattice(ix, iy)) blended across
+// each cell along a fade curve (fade(t), t in [0, 1]). The pictures and the interface use it with
+// a lattice and a curve each, below.
+template <typename T, typename Lattice, typename Fade>
+T latticeNoise(T x, T y, Lattice lattice, Fade fade) {
+  T fx = std::floor(x), fy = std::floor(y);
   int32_t ix = static_cast<int32_t>(fx), iy = static_cast<int32_t>(fy);
-  float tx = x - fx, ty = y - fy;
-  tx = tx * tx * tx * (tx * (tx * 6 - 15) + 10);
-  ty = ty * ty * ty * (ty * (ty * 6 - 15) + 10);
-  float a = lattice(ix, iy, seed), b = lattice(ix + 1, iy, seed);
-  float c = lattice(ix, iy + 1, seed), d = lattice(ix + 1, iy + 1, seed);
-  float top = a + (b - a) * tx, bottom = c + (d - c) * tx;
+  T tx = fade(x - fx), ty = fade(y - fy);
+  T a = lattice(ix, iy), b = lattice(ix + 1, iy);
+  T c = lattice(ix, iy + 1), d = lattice(ix + 1, iy + 1);
+  T top = a + (b - a) * tx, bottom = c + (d - c) * tx;
   return top + (bottom - top) * ty;
+}
+
+// Smooth value noise in [0, 1] for the pictures: a quintic fade, so slopes meet smoothly too.
+inline float valueNoise(float x, float y, uint32_t seed) {
+  return latticeNoise(
+      x, y, [seed](int32_t i, int32_t j) { return lattice(i, j, seed); },
+      [](float t) { return t * t * t * (t * (t * 6 - 15) + 10); });
+}
+
+// The interface's softer value noise in [0, 1] (frosted glass, stone pits, map water): a cubic
+// fade over a lattice of its own.
+inline double softNoise(double x, double y, uint32_t seed) {
+  auto softLattice = [seed](int32_t i, int32_t j) {
+    uint32_t h = static_cast<uint32_t>(i) * 374761393u + static_cast<uint32_t>(j) * 668265263u + seed * 2246822519u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    h ^= h >> 16;
+    return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
+  };
+  return latticeNoise(x, y, softLattice, [](double t) { return t * t * (3 - 2 * t); });
+}
+
+// Fractal sum of octaves of the soft noise, each twice as fine and half as strong, in [0, 1].
+inline double softFbm(double x, double y, uint32_t seed, int octaves = 4) {
+  double sum = 0, amp = 0.5, norm = 0;
+  for (int o = 0; o < octaves; ++o) {
+    sum += amp * softNoise(x, y, seed + o * 101);
+    norm += amp;
+    x *= 2.03;
+    y *= 2.03;
+    amp *= 0.5;
+  }
+  return sum / norm;
 }
 
 // Fractal sum of `octaves` layers of value noise, normalised to [0, 1].

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "toolkit/canvas.h"
+#include "toolkit/paths.h"
 #include "toolkit/typeface.h"
 
 namespace dg {
@@ -40,7 +41,7 @@ void checkerboard(cairo_t* cr, int x, int y, int w, int h) {
 }
 
 void label(cairo_t* cr, double x, double y, const std::string& text, double size, double grey) {
-  useFace(cr, face::label, size);
+  useFace(cr, Face::Label, size);
   cairo_set_source_rgb(cr, grey, grey, grey);
   cairo_move_to(cr, x, y);
   cairo_show_text(cr, text.c_str());
@@ -106,13 +107,16 @@ bool writeContactSheet(const std::string& outPng, const std::string& title, cons
   return writePng(outPng, page);
 }
 
-bool contactSheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
-                         const std::string& title, const SheetOptions& opt) {
+bool sheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
+                  const std::string& title, const SheetOptions& opt) {
   std::vector<SheetItem> items(paths.size());
   for (size_t i = 0; i < paths.size(); ++i) {
     items[i].name = paths[i];
-    std::string err;
-    if (!loadImage(dir + "/" + paths[i], items[i].image, err)) items[i].problem = err;
+    std::string path = findOnDisk(dir, paths[i]), err;
+    if (path.empty())
+      items[i].problem = "missing";
+    else if (!loadImage(path, items[i].image, err))
+      items[i].problem = err;
   }
   return writeContactSheet(outPng, title, items, opt);
 }

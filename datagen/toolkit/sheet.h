@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "decode.h"
+#include "toolkit/image.h"
 
 namespace dg {
 
@@ -26,8 +26,9 @@ struct SheetOptions {
 bool writeContactSheet(const std::string& outPng, const std::string& title, const std::vector<SheetItem>& items,
                        const SheetOptions& opt = {});
 
-// The same for data files: loads dir/<path> for each path and names it by its path.
-bool contactSheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
-                         const std::string& title, const SheetOptions& opt = {});
+// The same for data files: each path found below dir as the game finds it (without regard to
+// letter case) and named as given.
+bool sheetOfFiles(const std::string& dir, const std::vector<std::string>& paths, const std::string& outPng,
+                  const std::string& title, const SheetOptions& opt = {});
 
 }  // namespace dg

@@ -5,11 +5,27 @@
 #include FT_FREETYPE_H
 
 #include <map>
+#include <string>
 #include <mutex>
 
 #include "family.h"
 
 namespace dg {
+
+namespace {
+
+const char* fontFile(Face f) {
+  switch (f) {
+    case Face::Display: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
+    case Face::DisplayRegular: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
+    case Face::Body: return "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
+    case Face::BodySemi: return "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf";
+    case Face::BodyItalic: return "/usr/share/fonts/truetype/open-sans/OpenSans-Italic.ttf";
+    case Face::BodyBold: return "/usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf";
+    case Face::Label: return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  }
+  return "";
+}
 
 cairo_font_face_t* fontFace(const std::string& file) {
   static std::mutex mutex;
@@ -32,8 +48,10 @@ cairo_font_face_t* fontFace(const std::string& file) {
   return cf;
 }
 
-void useFace(cairo_t* cr, const std::string& file, double pixelSize) {
-  cairo_set_font_face(cr, fontFace(file));
+}  // namespace
+
+void useFace(cairo_t* cr, Face face, double pixelSize) {
+  cairo_set_font_face(cr, fontFace(fontFile(face)));
   cairo_set_font_size(cr, pixelSize);
   cairo_font_options_t* opt = cairo_font_options_create();
   cairo_font_options_set_hint_style(opt, CAIRO_HINT_STYLE_NONE);

@@ -7,6 +7,7 @@
 
 #include "toolkit/canvas.h"
 #include "family.h"
+#include "toolkit/paths.h"
 
 namespace dg {
 

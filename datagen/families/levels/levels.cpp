@@ -20,6 +20,7 @@
 #include "families/levels/levelsim.h"
 #include "toolkit/palette.h"
 #include "toolkit/parallel.h"
+#include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
 namespace dg {

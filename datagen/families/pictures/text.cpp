@@ -2,26 +2,8 @@
 
 #include <utility>
 
-#include "toolkit/typeface.h"
 
 namespace dg {
-
-namespace {
-
-const char* fontFile(Face f) {
-  switch (f) {
-    case Face::display: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
-    case Face::displayBold: return face::caption;
-    case Face::body: return "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
-    case Face::bodyBold: return face::body;
-    case Face::bodyItalic: return "/usr/share/fonts/truetype/open-sans/OpenSans-Italic.ttf";
-  }
-  return face::body;
-}
-
-}  // namespace
-
-void setFace(cairo_t* cr, Face face, double size) { useFace(cr, fontFile(face), size); }
 
 void textPath(cairo_t* cr, const std::string& text, double x, double y) {
   cairo_move_to(cr, x, y);

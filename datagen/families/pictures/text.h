@@ -6,11 +6,6 @@
 
 namespace dg {
 
-enum class Face { display, displayBold, body, bodyBold, bodyItalic };
-
-// Selects the face at `size` pixels on the context.
-void setFace(cairo_t* cr, Face face, double size);
-
 // Adds the text's outline to the current path with its baseline starting at (x, y).
 void textPath(cairo_t* cr, const std::string& text, double x, double y);
 // Width of the text in the current face.

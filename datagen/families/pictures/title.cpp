@@ -13,9 +13,11 @@
 #include "families/pictures/quarters.h"
 #include "families/pictures/scenes.h"
 #include "families/pictures/text.h"
+#include "toolkit/typeface.h"
 #include "toolkit/sheet.h"
 #include "families/ui/scene.h"
 #include "families/ui/uikit.h"
+#include "toolkit/noise.h"
 
 namespace dg {
 
@@ -64,7 +66,7 @@ void paintTitleOver(Canvas& c) {
     for (int x = 0; x < 1024; x += 4) {
       bool inBand = x < band + 4 || y < band + 4 || x > 1024 - band - 8 || y > 768 - band - 8;
       if (!inBand) continue;
-      double n = ui::fbm(x / 40.0, y / 40.0, 71, 3);
+      double n = softFbm(x / 40.0, y / 40.0, 71, 3);
       cairo_rectangle(cr, x, y, 4, 4);
       cairo_set_source_rgba(cr, 0.7, 0.85, 1.0, 0.05 * n);
       cairo_fill(cr);
@@ -127,7 +129,7 @@ void paintQrv(Canvas& c) {
     cairo_set_line_width(cr, i == 0 ? 5 : 2);
     cairo_stroke(cr);
   }
-  setFace(cr, Face::displayBold, 96);
+  useFace(cr, Face::Display, 96);
   double w = textWidth(cr, "QRV");
   textPath(cr, "QRV", cx - w / 2, cy + 34);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - 40, 0, cy + 36);
@@ -136,9 +138,9 @@ void paintQrv(Canvas& c) {
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
-  setFace(cr, Face::display, 30);
+  useFace(cr, Face::DisplayRegular, 30);
   outlinedText(cr, "Q R V   I N T E R A C T I V E", cx, 352, 0.8, 0.88, 1.0, 0);
-  setFace(cr, Face::body, 18);
+  useFace(cr, Face::Body, 18);
   outlinedText(cr, "presents", cx, 390, 0.6, 0.66, 0.78, 0);
 }
 
@@ -174,7 +176,7 @@ void paintBrightmoor(Canvas& c) {
   cairo_set_source_rgba(cr, 1.0, 0.9, 0.7, 0.85);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  setFace(cr, Face::displayBold, 62);
+  useFace(cr, Face::Display, 62);
   outlinedText(cr, "Brightmoor", cx, 350, 1.0, 0.93, 0.78, 0);
 }
 
@@ -183,7 +185,7 @@ void paintBrightmoor(Canvas& c) {
 void paintLogo(Canvas& c) {
   cairo_t* cr = c.cr();
   const double cx = c.width() / 2.0;
-  setFace(cr, Face::displayBold, 100);
+  useFace(cr, Face::Display, 100);
   const std::string name = "Pellomira";
   double w = textWidth(cr, name), x = cx - w / 2, base = 118;
   // Shadow, dark outline, then a pearly fill with a warm glint.
@@ -208,7 +210,7 @@ void paintLogo(Canvas& c) {
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // The subtitle, between two thin lines with a small diamond at each end.
-  setFace(cr, Face::displayBold, 30);
+  useFace(cr, Face::Display, 30);
   const std::string sub = "The silent shore";
   double sw = textWidth(cr, sub);
   outlinedText(cr, sub, cx, 172, caption.r, caption.g, caption.b, 3);
@@ -296,7 +298,7 @@ void paintLoadFill(Canvas& c) {
 
 void paintLoadText(Canvas& c) {
   cairo_t* cr = c.cr();
-  setFace(cr, Face::displayBold, 30);
+  useFace(cr, Face::Display, 30);
   outlinedText(cr, "Loading...", c.width() / 2.0, 34, caption.r, caption.g, caption.b, 4);
 }
 

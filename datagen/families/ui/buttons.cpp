@@ -323,16 +323,11 @@ std::vector<Painting> images() {
 }
 
 void check(const std::string& dir, Report& r) { checkImages(dir, images(), r); }
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(images().size()); }
-void job(const std::string& out, int j) { writeOne(out, images()[j]); }
-void generate(const std::string& out) { writeAll(out, images()); }
-std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
-  writeSheet(dir, files(), out + "/ui-buttons.png", "Buttons and small interface pieces", 460, 1.5);
+  sheetOfFiles(dir, pathsOf(images()), out + "/ui-buttons.png", "Buttons and small interface pieces", {1800, 460, 1.5, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uibuttons, "buttons and signs", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uibuttons, dg::ui::imageFamily<dg::ui::images>("buttons and signs", dg::ui::check, dg::ui::sheet));

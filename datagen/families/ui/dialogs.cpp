@@ -355,16 +355,12 @@ const std::vector<Dialog>& smallDialogs() {
 namespace {
 
 void check(const std::string& dir, Report& r) { checkDialogs(dir, smallDialogs(), r); }
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(dialogImages(smallDialogs()).size()); }
-void job(const std::string& out, int j) { writeOne(out, dialogImages(smallDialogs())[j]); }
-void generate(const std::string& out) { writeAll(out, dialogImages(smallDialogs())); }
-std::vector<std::string> files() { return pathsOf(dialogImages(smallDialogs())); }
+std::vector<Painting> smallImages() { return dialogImages(smallDialogs()); }
 void sheet(const std::string& dir, const std::string& out) {
-  writeSheet(dir, files(), out + "/ui-dialogs.png", "Dialog pictures", 600);
+  sheetOfFiles(dir, pathsOf(smallImages()), out + "/ui-dialogs.png", "Dialog pictures", {1800, 600, 0.0, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uidialogs, "dialogs", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uidialogs, dg::ui::imageFamily<dg::ui::smallImages>("dialogs", dg::ui::check, dg::ui::sheet));

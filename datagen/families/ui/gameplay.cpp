@@ -795,20 +795,15 @@ void check(const std::string& dir, Report& r) {
     r.fail(game("timerfill"), "the fill must be solid");
 }
 
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(images().size()); }
-void job(const std::string& out, int j) { writeOne(out, images()[j]); }
-void generate(const std::string& out) { writeAll(out, images()); }
-std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
-  auto all = files();
+  auto all = pathsOf(images());
   std::vector<std::string> small, big;
   for (auto& f : all) (f.find("gameui") != std::string::npos || f.find("black") != std::string::npos ? big : small).push_back(f);
-  writeSheet(dir, small, out + "/ui-gameplay.png", "Gameplay images (small ones enlarged up to 2x)", 200, 2.0);
-  writeSheet(dir, big, out + "/ui-gameplay-frame.png", "Frame over the board and the darkening", 900);
+  sheetOfFiles(dir, small, out + "/ui-gameplay.png", "Gameplay images (small ones enlarged up to 2x)", {1800, 200, 2.0, true});
+  sheetOfFiles(dir, big, out + "/ui-gameplay-frame.png", "Frame over the board and the darkening", {1800, 900, 0.0, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uigameplay, "gameplay images", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uigameplay, dg::ui::imageFamily<dg::ui::images>("gameplay images", dg::ui::check, dg::ui::sheet));

@@ -11,6 +11,7 @@
 #include "families/ui/textfit.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "toolkit/noise.h"
 
 namespace dg::ui {
 namespace {
@@ -42,9 +43,9 @@ void seaBackground(Canvas& c, uint32_t seed, Rgb top, Rgb mid, Rgb bottom) {
     double t = static_cast<double>(y) / (H - 1);
     Rgb base = t < 0.6 ? mix(top, mid, t / 0.6) : mix(mid, bottom, (t - 0.6) / 0.4);
     for (int x = 0; x < W; ++x) {
-      double n = fbm(x / 260.0, y / 130.0, seed, 4);
+      double n = softFbm(x / 260.0, y / 130.0, seed, 4);
       double cloud = std::max(0.0, n - 0.48) * 0.55 * (1 - t);
-      double ripple = (t > 0.6) ? (fbm(x / 90.0, y / 10.0, seed + 9, 3) - 0.5) * 0.06 : 0;
+      double ripple = (t > 0.6) ? (softFbm(x / 90.0, y / 10.0, seed + 9, 3) - 0.5) * 0.06 : 0;
       Rgb p = mix(base, {0.75, 0.82, 0.95}, cloud + ripple);
       uint8_t* o = &px[(static_cast<size_t>(y) * W + x) * 4];
       o[0] = static_cast<uint8_t>(std::clamp(p.r, 0.0, 1.0) * 255);
@@ -323,19 +324,14 @@ void check(const std::string& dir, Report& r) {
   checkAdventureHeaders(dir, r);
 }
 
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(images().size()); }
-void job(const std::string& out, int j) { writeOne(out, images()[j]); }
-void generate(const std::string& out) { writeAll(out, images()); }
-std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
-  auto all = files();
+  auto all = pathsOf(images());
   std::vector<std::string> big(all.begin(), all.begin() + 2), small(all.begin() + 2, all.end());
-  writeSheet(dir, big, out + "/ui-maps.png", "Map backgrounds", 860);
-  writeSheet(dir, small, out + "/ui-map-pieces.png", "Map pieces", 340, 1.5);
+  sheetOfFiles(dir, big, out + "/ui-maps.png", "Map backgrounds", {1800, 860, 0.0, true});
+  sheetOfFiles(dir, small, out + "/ui-map-pieces.png", "Map pieces", {1800, 340, 1.5, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uimaps, "map images", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uimaps, dg::ui::imageFamily<dg::ui::images>("map images", dg::ui::check, dg::ui::sheet));

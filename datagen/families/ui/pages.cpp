@@ -203,16 +203,12 @@ const std::vector<Dialog>& pageDialogs() {
 namespace {
 
 void check(const std::string& dir, Report& r) { checkDialogs(dir, pageDialogs(), r); }
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(dialogImages(pageDialogs()).size()); }
-void job(const std::string& out, int j) { writeOne(out, dialogImages(pageDialogs())[j]); }
-void generate(const std::string& out) { writeAll(out, dialogImages(pageDialogs())); }
-std::vector<std::string> files() { return pathsOf(dialogImages(pageDialogs())); }
+std::vector<Painting> pageImages() { return dialogImages(pageDialogs()); }
 void sheet(const std::string& dir, const std::string& out) {
-  writeSheet(dir, files(), out + "/ui-pages.png", "Help, credits and map help pages", 880);
+  sheetOfFiles(dir, pathsOf(pageImages()), out + "/ui-pages.png", "Help, credits and map help pages", {1800, 880, 0.0, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uipages, "help and credits pages", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uipages, dg::ui::imageFamily<dg::ui::pageImages>("help and credits pages", dg::ui::check, dg::ui::sheet));

@@ -2,48 +2,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 
-namespace dg::ui {
+#include "toolkit/paths.h"
 
-namespace fs = std::filesystem;
+namespace dg::ui {
 
 Scene::Scene(std::string dataDir) : dir_(std::move(dataDir)) {
   cairo_set_source_rgb(cr(), 0, 0, 0);
   cairo_paint(cr());
 }
 
-// Resolves a data path without regard to letter case, as the game does.
-static std::string resolve(const std::string& dir, const std::string& rel) {
-  fs::path p = dir;
-  for (const auto& part : fs::path(rel)) {
-    fs::path exact = p / part;
-    if (fs::exists(exact)) {
-      p = exact;
-      continue;
-    }
-    bool found = false;
-    if (fs::is_directory(p))
-      for (auto& e : fs::directory_iterator(p)) {
-        std::string a = e.path().filename().string(), b = part.string();
-        if (a.size() == b.size() &&
-            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); })) {
-          p = e.path();
-          found = true;
-          break;
-        }
-      }
-    if (!found) return "";
-  }
-  return p.string();
-}
-
 Canvas* Scene::get(const std::string& rel) {
   auto it = cache_.find(rel);
   if (it != cache_.end()) return it->second.get();
   std::unique_ptr<Canvas> c;
-  std::string path = resolve(dir_, rel);
+  std::string path = findOnDisk(dir_, rel);
   Image img;
   std::string err;
   if (!path.empty() && loadPng(path, img, err)) {
@@ -106,8 +80,8 @@ Scene::Font& Scene::font(int n) {
     f.cellH = 42;
     f.extra = 4;
   }
-  std::string dpath = resolve(dir_, "dataEN/ui/" + desc + ".txt");
-  std::string spath = resolve(dir_, std::string("dataEN/ui/") + sheet + ".png");
+  std::string dpath = findOnDisk(dir_, "dataEN/ui/" + desc + ".txt");
+  std::string spath = findOnDisk(dir_, std::string("dataEN/ui/") + sheet + ".png");
   Image img;
   std::string err;
   if (dpath.empty() || spath.empty() || !loadPng(spath, img, err)) return f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "families/ui/uikit.h"
+#include "toolkit/noise.h"
 
 namespace dg::ui {
 
@@ -141,8 +142,8 @@ void anchorBody(cairo_t* cr, double cx, double cy, double light) {
   cairo_clip(cr);
   for (int y = 0; y < 72; y += 2)
     for (int x = 0; x < 72; x += 2) {
-      double n = fbm((cx + x) / 9.0, (cy + y) / 9.0, 77, 3);
-      double pit = noise((x + cx) / 3.0, (y + cy) / 3.0, 31);
+      double n = softFbm((cx + x) / 9.0, (cy + y) / 9.0, 77, 3);
+      double pit = softNoise((x + cx) / 3.0, (y + cy) / 3.0, 31);
       double a = std::max(0.0, n - 0.45) * 0.9 + (pit > 0.82 ? 0.25 : 0);
       cairo_rectangle(cr, cx - 36 + x, cy - 36 + y, 2, 2);
       setColour(cr, {0.15, 0.14, 0.12}, a * 0.6);

@@ -107,16 +107,11 @@ void check(const std::string& dir, Report& r) {
   }
 }
 
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(images().size()); }
-void job(const std::string& out, int j) { writeOne(out, images()[j]); }
-void generate(const std::string& out) { writeAll(out, images()); }
-std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
-  writeSheet(dir, files(), out + "/ui-stones.png", "Stone sheets: symbols, numbers, simple, original (2x)", 1440, 2.0);
+  sheetOfFiles(dir, pathsOf(images()), out + "/ui-stones.png", "Stone sheets: symbols, numbers, simple, original (2x)", {1800, 1440, 2.0, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uistones, "stones", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uistones, dg::ui::imageFamily<dg::ui::images>("stones", dg::ui::check, dg::ui::sheet));

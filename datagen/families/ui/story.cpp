@@ -239,16 +239,11 @@ void check(const std::string& dir, Report& r) {
   }
 }
 
-// One job per image, so the driver spreads the family over the cores.
-int jobs() { return static_cast<int>(images().size()); }
-void job(const std::string& out, int j) { writeOne(out, images()[j]); }
-void generate(const std::string& out) { writeAll(out, images()); }
-std::vector<std::string> files() { return pathsOf(images()); }
 void sheet(const std::string& dir, const std::string& out) {
-  writeSheet(dir, files(), out + "/ui-story.png", "Story border and cards (cards: light text on a clear ground)", 760);
+  sheetOfFiles(dir, pathsOf(images()), out + "/ui-story.png", "Story border and cards (cards: light text on a clear ground)", {1800, 760, 0.0, true});
 }
 
 }  // namespace
 }  // namespace dg::ui
 
-DATAGEN_FAMILY(uistory, "story images", dg::ui::generate, dg::ui::check, dg::ui::files, dg::ui::sheet, dg::ui::jobs, dg::ui::job);
+DATAGEN_FAMILY(uistory, dg::ui::imageFamily<dg::ui::images>("story images", dg::ui::check, dg::ui::sheet));

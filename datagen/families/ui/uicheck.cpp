@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "toolkit/canvas.h"
+#include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
 namespace dg::ui {
@@ -100,17 +101,6 @@ void checkImages(const std::string& dir, const std::vector<Painting>& images, Re
       if (edge > 10) r.fail(im.path, "drawn as additive light but its border is not dark (" + std::to_string(edge) + ")");
     }
   }
-}
-
-void writeSheet(const std::string& dir, const std::vector<std::string>& paths, const std::string& out,
-                const std::string& title, int cell, double maxScale) {
-  SheetOptions opt;
-  opt.pageWidth = 1800;
-  opt.maxThumb = cell;
-  if (maxScale > 1) opt.fixedScale = maxScale;
-  std::vector<std::string> onDisk;
-  for (const auto& p : paths) onDisk.push_back(diskPath(p));
-  contactSheetOfFiles(dir, onDisk, out, title, opt);
 }
 
 }  // namespace dg::ui

@@ -8,6 +8,7 @@
 
 #include "family.h"
 #include "families/ui/uikit.h"
+#include "toolkit/sheet.h"
 
 namespace dg::ui {
 
@@ -29,10 +30,5 @@ Rgb meanColour(const Image& p, Rect rc);
 
 // The checks every image of a family gets from its flags.
 void checkImages(const std::string& dir, const std::vector<Painting>& images, Report& r);
-
-// Contact sheet of data images (the generator's shared sheet helper): each image scaled down to fit
-// cell x cell px, or, with maxScale above 1, every image shown at that scale.
-void writeSheet(const std::string& dir, const std::vector<std::string>& paths, const std::string& out,
-                const std::string& title, int cell = 200, double maxScale = 1.0);
 
 }  // namespace dg::ui

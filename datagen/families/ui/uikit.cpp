@@ -1,5 +1,6 @@
 #include "families/ui/uikit.h"
 
+#include "toolkit/noise.h"
 #include "toolkit/typeface.h"
 
 #include <algorithm>
@@ -109,37 +110,6 @@ void softShadow(cairo_t* cr, const std::function<void(double)>& path, Rgb c, dou
   cairo_restore(cr);
 }
 
-// ---- noise ----------------------------------------------------------------------------------
-
-static double lattice(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  h ^= h >> 16;
-  return (h & 0xFFFFFF) / static_cast<double>(0xFFFFFF);
-}
-
-double noise(double x, double y, uint32_t seed) {
-  int xi = static_cast<int>(std::floor(x)), yi = static_cast<int>(std::floor(y));
-  double fx = x - xi, fy = y - yi;
-  auto s = [](double t) { return t * t * (3 - 2 * t); };
-  double a = lattice(xi, yi, seed), b = lattice(xi + 1, yi, seed);
-  double c = lattice(xi, yi + 1, seed), d = lattice(xi + 1, yi + 1, seed);
-  double u = s(fx), v = s(fy);
-  return (a + (b - a) * u) * (1 - v) + (c + (d - c) * u) * v;
-}
-
-double fbm(double x, double y, uint32_t seed, int octaves) {
-  double sum = 0, amp = 0.5, norm = 0;
-  for (int o = 0; o < octaves; ++o) {
-    sum += amp * noise(x, y, seed + o * 101);
-    norm += amp;
-    x *= 2.03;
-    y *= 2.03;
-    amp *= 0.5;
-  }
-  return sum / norm;
-}
-
 // ---- frosted glass --------------------------------------------------------------------------
 
 // A frosted texture: soft clouds of value noise, worked out at a quarter of the size and
@@ -151,7 +121,7 @@ static void frost(cairo_t* cr, double x, double y, double w, double h, double st
   std::vector<uint8_t> cp(static_cast<size_t>(cw) * ch * 4);
   for (int j = 0; j < ch; ++j)
     for (int i = 0; i < cw; ++i) {
-      double n = fbm(i / 15.0, j / 15.0, seed, 3);
+      double n = softFbm(i / 15.0, j / 15.0, seed, 3);
       uint8_t* o = &cp[(static_cast<size_t>(j) * cw + i) * 4];
       o[0] = o[1] = o[2] = 255;
       o[3] = static_cast<uint8_t>(std::clamp(n * strength * 400, 0.0, 255.0));
@@ -262,24 +232,6 @@ void divider(cairo_t* cr, double x0, double x1, double y, double alpha) {
 }
 
 // ---- text -----------------------------------------------------------------------------------
-
-namespace {
-
-const char* faceFile(Face f) {
-  switch (f) {
-    case Face::Display: return face::caption;
-    case Face::DisplayRegular: return "/usr/share/fonts/truetype/comfortaa/Comfortaa-Regular.ttf";
-    case Face::Body: return "/usr/share/fonts/truetype/open-sans/OpenSans-Regular.ttf";
-    case Face::BodySemi: return face::body;
-    case Face::BodyItalic: return "/usr/share/fonts/truetype/open-sans/OpenSans-Italic.ttf";
-    case Face::BodyBold: return face::bodyBold;
-  }
-  return face::body;
-}
-
-}  // namespace
-
-void useFace(cairo_t* cr, Face f, double size) { dg::useFace(cr, faceFile(f), size); }
 
 double textWidth(cairo_t* cr, const TextStyle& st, const std::string& s) {
   useFace(cr, st.face, st.size);

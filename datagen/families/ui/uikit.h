@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "family.h"
 #include "toolkit/canvas.h"
 #include "toolkit/palette.h"
+#include "toolkit/typeface.h"
 
 namespace dg::ui {
 
@@ -70,16 +72,8 @@ void well(cairo_t* cr, double x, double y, double w, double h, double r, double 
 // A faint horizontal divider line.
 void divider(cairo_t* cr, double x0, double x1, double y, double alpha = 0.35);
 
-// ---- noise ----------------------------------------------------------------------------------
-
-// Smooth value noise in 0..1, deterministic for (x, y, seed).
-double noise(double x, double y, uint32_t seed);
-// Fractal sum of octaves of value noise in 0..1.
-double fbm(double x, double y, uint32_t seed, int octaves = 4);
-
 // ---- text -----------------------------------------------------------------------------------
 
-enum class Face { Display, DisplayRegular, Body, BodySemi, BodyItalic, BodyBold };
 enum class Align { Left, Centre, Right };
 
 struct TextStyle {
@@ -94,7 +88,6 @@ struct TextStyle {
 inline TextStyle captionStyle(double size) { return {Face::Display, size, ink::caption, 1.0, 0.85, 0}; }
 inline TextStyle bodyStyle(double size = 19) { return {Face::Body, size, ink::body, 1.0, 0.6, 0}; }
 
-void useFace(cairo_t* cr, Face f, double size);
 double textWidth(cairo_t* cr, const TextStyle& st, const std::string& s);
 // Distance from the top of a line box to its baseline, and the line box height, for a style.
 double ascent(cairo_t* cr, const TextStyle& st);
@@ -131,5 +124,16 @@ struct Painting {
 void writeOne(const std::string& outDir, const Painting& image);
 void writeAll(const std::string& outDir, const std::vector<Painting>& images);
 std::vector<std::string> pathsOf(const std::vector<Painting>& images);
+
+// A family of painted images with one generation job per image, so the driver spreads it over
+// the cores. List gives the images, the same on every call (each job paints its own).
+template <std::vector<Painting> (*List)()>
+Family imageFamily(const char* name, void (*check)(const std::string& dir, Report& report),
+                   void (*sheet)(const std::string& dir, const std::string& sheetDir)) {
+  Family f{name, [](const std::string& out) { writeAll(out, List()); }, check, [] { return pathsOf(List()); }, sheet};
+  f.jobCount = [] { return static_cast<int>(List().size()); };
+  f.generateJob = [](const std::string& out, int job) { writeOne(out, List()[job]); };
+  return f;
+}
 
 }  // namespace dg::ui
