@@ -51,7 +51,8 @@ int butt(int x, int y, int a, int l) {
   const float remembered = gfx::alpha();
   const gfx::Image img = ddbutt[a];
 
-  if (underpointer(img, x, y) && layer == l && fade == 1 && pause == -1) {
+  // A button of the screen under an open pop-up does not even light up.
+  if (underpointer(img, x, y) && layer == l && fade == 1 && pause == -1 && !clickheld()) {
     result = butthover;
     if (fireleft == 1) {
       result = buttclick;

@@ -112,6 +112,7 @@ int instadventuremap() {
 }
 
 int showadventuremap() {
+  holdclick();
   const float c = static_cast<float>(fadecolor);
   gfx::setColor(c, c, c);
   gfx::setBlend(gfx::solidblend);

@@ -286,6 +286,7 @@ int drawelcome(int x, int y) {
 }
 
 int showmenu() {
+  holdclick();
   drawbackground();
   drawtilerain();
   handlelostadventure();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/fader.h"
+#include "core/inputter.h"
 #include "platform/globals.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
@@ -19,6 +20,17 @@ int page = 0;
 int soundbuttonhold = 0;
 int musikbuttonhold = 0;
 
+namespace {
+
+// The click of this frame while the screen under an open pop-up runs.
+struct HeldClick {
+  bool held = false;
+  int hits = 0;
+  int down = 0;
+} heldclick;
+
+}  // namespace
+
 static void resetPopup() {
   ingame = 0;
   ingamedir = 0;
@@ -28,6 +40,7 @@ static void resetPopup() {
   page = 0;
   soundbuttonhold = 0;
   musikbuttonhold = 0;
+  heldclick = {};
 }
 PM_REGISTER_RESET(resetPopup);
 
@@ -79,13 +92,38 @@ int quitsaves() {
   return 0;
 }
 
+int holdclick() {
+  heldclick = {};
+  if (ingame <= 0) return 0;
+  heldclick = {true, fireleft, leftdown};
+  fireleft = 0;
+  leftdown = 0;
+  return 0;
+}
+
+bool clickheld() { return heldclick.held; }
+
+namespace {
+
+void releaseclick() {
+  if (!heldclick.held) return;
+  fireleft = heldclick.hits;
+  leftdown = heldclick.down;
+  heldclick = {};
+}
+
+}  // namespace
+
 int showingamemenu() {
+  releaseclick();
   const float remembered = gfx::alpha();
   if (ingame == 0) ingameshow = 0;
   if (ingame > 0) {
     if (ingamedir == 1 && ingame < 16) ingame++;
     if (ingamedir == 2) ingame--;
-    gfx::setAlpha(remembered * popupalpha());
+    // The dialog fades by its own step alone: the level screen leaves the alpha of its board,
+    // which is 0 while the level fades in again under a dialog and over the picture board.
+    gfx::setAlpha(popupalpha());
     // Each test reads ingameshow afresh: a dialog may switch to another one in place.
     for (const Dialog& d : dialogs)
       if (ingameshow == d.id) d.run();

@@ -27,6 +27,11 @@ int pop(int w);
 // What opening the quit dialog saves: the current player when a map, the level screen or a
 // story screen is shown, then the settings. Also the saves of a game ended by a signal.
 int quitsaves();
+// While a pop-up is open the screen under it takes no click: each host screen calls this first
+// in its frame, and showingamemenu hands the click (and the held button) on to the dialogs.
+int holdclick();
+// True between holdclick and showingamemenu: the screen under an open pop-up is running.
+bool clickheld();
 // Fades, draws and runs the open pop-up; returns 0.
 int showingamemenu();
 

@@ -303,6 +303,7 @@ int instsinglemap() {
 }
 
 int showsinglemap() {
+  holdclick();
   const float c = static_cast<float>(fadecolor);
   gfx::setColor(c, c, c);
   gfx::setBlend(gfx::solidblend);

@@ -236,6 +236,7 @@ int instgame() {
 }
 
 int showgame() {
+  holdclick();
   if (ingame == 0 && pause == -1) ++gamerun;
   layer = ingameshow > 0 ? 2 : 1;
   autohelp();

@@ -116,13 +116,13 @@ TEST_F(ChampDialogTest, PulseFollowsTheFrameAtThePopupsAlpha) {
   for (auto c : cases) {
     frame = c.frame;
     gfx::cls();
-    gfx::setAlpha(0.8f);
+    gfx::setAlpha(0.8f);  // what the screen under it left does not matter
     showingamemenu();
     auto bars = drawsof(ddscoresbar);
     ASSERT_EQ(bars.size(), 1u);
-    EXPECT_NEAR(bars[0].a, 0.8f * c.pulse, 1e-5) << c.frame;
+    EXPECT_NEAR(bars[0].a, c.pulse, 1e-5) << c.frame;
     // The texts after the bar are back at the pop-up's alpha.
-    EXPECT_FLOAT_EQ(drawsof(ddfont2).front().a, 0.8f);
+    EXPECT_FLOAT_EQ(drawsof(ddfont2).front().a, 1.0f);
   }
 }
 

@@ -48,16 +48,18 @@ TEST_F(PopupTest, CreditsStartOnPageOne) {
   EXPECT_EQ(seite, 3);
 }
 
-TEST_F(PopupTest, FadesInOverFifteenFramesAtTheHostsAlpha) {
+// The level screen leaves the alpha of its board, 0 while it fades in or hides under the picture
+// board: the dialog over it fades by its own step alone.
+TEST_F(PopupTest, FadesInOverFifteenFramesWhateverAlphaTheHostLeft) {
   pop(popquit);
   for (int n = 1; n <= 17; n++) {
     gfx::cls();
-    gfx::setAlpha(0.5f);
+    gfx::setAlpha(n % 2 == 0 ? 0.5f : 0.0f);
     showingamemenu();
     const int step = n + 1 > 16 ? 16 : n + 1;
     EXPECT_EQ(ingame, step) << n;
-    EXPECT_FLOAT_EQ(quitalpha(), 0.5f * step / 16) << n;
-    EXPECT_FLOAT_EQ(gfx::alpha(), 0.5f) << "the host's alpha comes back";
+    EXPECT_FLOAT_EQ(quitalpha(), step / 16.0f) << n;
+    EXPECT_FLOAT_EQ(gfx::alpha(), n % 2 == 0 ? 0.5f : 0.0f) << "the host's alpha comes back";
   }
 }
 
