@@ -163,8 +163,12 @@ int runloop() {
     frametimer.wait();
   } while (close != 1 && os::quitSignal() == 0);
   framelog::close();
-  // Ended from outside (a logout, Ctrl-C, kill): keep what the quit dialog would have kept.
-  if (close != 1) quitsaves();
+  // Ended from outside (a logout, Ctrl-C, kill): keep what quitting through the quit dialog on
+  // this screen would have kept.
+  if (close != 1) {
+    quitsaves();
+    quitconfirmsaves();
+  }
   audio::stopChannel(soundchannel);
   audio::shutdown();
   gfx::shutdown();

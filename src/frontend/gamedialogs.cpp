@@ -56,7 +56,7 @@ int showquit() {
   gfx::drawImage(ddquit, 518, 384);
   if (butt(402, 470, bc, layer2) == buttclick) closepopup();
   if (butt(622, 470, bok, layer2) == buttclick) {
-    if (aktplayer > -1) saveplayer(aktplayer);
+    quitconfirmsaves();
     stopmusic();
     fadeout(exxx, 0, 0);
   }

@@ -92,6 +92,11 @@ int quitsaves() {
   return 0;
 }
 
+int quitconfirmsaves() {
+  if (aktplayer > -1) saveplayer(aktplayer);
+  return 0;
+}
+
 int holdclick() {
   heldclick = {};
   if (ingame <= 0) return 0;

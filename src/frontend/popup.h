@@ -25,8 +25,11 @@ extern int musikbuttonhold;  // 1 while the options dialog's music slider is dra
 // Opens pop-up w at once, replacing whatever is open; returns 0.
 int pop(int w);
 // What opening the quit dialog saves: the current player when a map, the level screen or a
-// story screen is shown, then the settings. Also the saves of a game ended by a signal.
+// story screen is shown, then the settings.
 int quitsaves();
+// What confirming the quit dialog saves on top: the current player, on every screen. A game
+// ended by a signal saves what opening and confirming the dialog would have saved.
+int quitconfirmsaves();
 // While a pop-up is open the screen under it takes no click: each host screen calls this first
 // in its frame, and showingamemenu hands the click (and the held button) on to the dialogs.
 int holdclick();

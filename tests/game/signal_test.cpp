@@ -117,7 +117,7 @@ std::string userFolder(const std::string& appData) { return appData + "/" + pm::
 struct ScreenCase {
   const char* screen;
   int signal;
-  bool playerSaved;  // the quit dialog saves the player on a map, a level or a story
+  bool playerSaved;  // confirming the quit dialog saves the current player, on every screen
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.screen; }
@@ -156,7 +156,7 @@ TEST_P(QuitSignalOn, EndsTheGameInOrder) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, QuitSignalOn,
                          ::testing::Values(ScreenCase{"logo", SIGTERM, false},
                                            ScreenCase{"loading", SIGINT, false},
-                                           ScreenCase{"menu", SIGHUP, false},
+                                           ScreenCase{"menu", SIGHUP, true},
                                            ScreenCase{"singlemap", SIGTERM, true},
                                            ScreenCase{"game", SIGINT, true},
                                            ScreenCase{"adventuremap", SIGHUP, true},
