@@ -148,6 +148,14 @@ void bringintorange(int s) {
   }
 }
 
+// A name of only blanks was once accepted and saved as no name at all. A slot with progress but
+// no name is such a player: taken for a free slot, the next new player would be given it with
+// its progress, and its owner could no longer choose it.
+bool hasprogress(int s) {
+  return adlevel[s] > 0 || silevel[s] > 0 || playerpoints[s] > 0 || playersinglepoints[s] > 0 ||
+         playerfinished[s] > 0;
+}
+
 // Reads slot s's file; a missing, short or garbled file gives the slot's defaults.
 void readplayer(int s) {
   files::Reader r(playerfile(s));
@@ -167,6 +175,7 @@ void readplayer(int s) {
   }
   player[s] = savedname(name);
   bringintorange(s);
+  if (player[s].empty() && hasprogress(s)) player[s] = defaultname();
 }
 
 }  // namespace
@@ -197,15 +206,12 @@ std::string trimname(const std::string& name) {
 }
 
 std::string savedname(const std::string& name) {
-  std::string kept;
-  for (char c : name) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 32 && u != 127) kept += c;
-  }
-  kept = trimname(kept);
+  std::string kept = trimname(name);
   if (kept.size() > maxname) kept = trimname(kept.substr(0, maxname));
   return kept;
 }
+
+std::string defaultname() { return german() ? "Kein Name" : "No name"; }
 
 int loadplayers(int how) {
   if (how == def) {

@@ -64,9 +64,11 @@ std::string playerfile(int p);
 std::string playerfilename(int p);
 // The name with every character of code 0..32 removed at both ends.
 std::string trimname(const std::string& name);
-// The name as a player file stores it: without control characters, trimmed, at most 12
-// characters (and trimmed again after the cut). A name read from a file is already in this form,
-// so the next save writes it unchanged.
+// The name as a player file stores it: trimmed, at most 12 bytes (and trimmed again after the
+// cut), every byte inside kept. A name read from a file is already in this form, so the next save
+// writes it unchanged.
 std::string savedname(const std::string& name);
+// The name a player gets who gives none: "No name" (German "Kein Name").
+std::string defaultname();
 
 }  // namespace pm

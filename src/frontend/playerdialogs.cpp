@@ -157,9 +157,19 @@ int manager() {
 }
 
 int playerok() {
-  if (slotcurrent() && player[aktplayer].empty()) player[aktplayer] = german() ? "Kein Name" : "No name";
+  if (!slotcurrent()) return 1;
+  std::string& name = player[aktplayer];
+  name = trimname(name);
+  if (name.empty()) name = defaultname();
   return 1;
 }
+
+namespace {
+
+// A key that types no text (Escape, Delete, a control code) must not hide in the name.
+bool printable(int code) { return code >= 32 && code != 127 && (code < 128 || code >= 160); }
+
+}  // namespace
 
 int typechar(int code) {
   // Without a current slot (a closing dialog after a cancelled first entry) there is no name.
@@ -169,7 +179,7 @@ int typechar(int code) {
     if (!name.empty()) name.pop_back();
   } else if (code == 13) {
     accept();
-  } else {
+  } else if (printable(code)) {
     const std::string longer = name + static_cast<char>(code);
     if (static_cast<int>(name.size()) < maxnamelength && textbreite(longer, 1) < maxnamewidth)
       name = longer;

@@ -23,11 +23,13 @@ int managerentries();
 int manager();
 int newplayer();
 int delplayer();
-// An empty name of the current player becomes the default name; returns 1.
+// The name of the current player loses its blanks at both ends, as its file keeps it; one that is
+// then empty becomes the default name. Returns 1.
 int playerok();
 // Applies one typed character code to the name of the current slot: 8 removes the last
-// character, 13 accepts the entry, codes 1..255 are appended while the name stays short and
-// narrow enough; other codes are ignored. Returns 0.
+// character, 13 accepts the entry, a printable Latin-1 code is appended while the name stays
+// short and narrow enough; other codes (Escape, Delete, other control codes) add nothing.
+// Returns 0.
 int typechar(int code);
 
 }  // namespace pm

@@ -44,8 +44,9 @@ int keyCode(SDL_Keycode k) {
   return -1;
 }
 
-// Editing keys typed as characters (text input gives only printable ones).
-bool typesControlChar(int code) { return code == 8 || code == 13 || code == 27 || code == 127; }
+// The two editing keys of the name entry, typed as characters; text input gives the printable
+// ones, and every other key (Escape, Delete) types nothing.
+bool typesControlChar(int code) { return code == 8 || code == 13; }
 
 void typeUtf8(const char* text) {
   const auto* p = reinterpret_cast<const unsigned char*>(text);

@@ -89,6 +89,62 @@ TEST_F(PlayerTest, NameIsStoredTrimmedAndReadBackTrimmed) {
   EXPECT_EQ(pm::player[4], "Anna");
 }
 
+// The name read after a restart is the name the save wrote: its blanks at both ends are gone,
+// everything else of it is kept.
+TEST_F(PlayerTest, TheNameReadIsTheNameSaved) {
+  const struct {
+    std::string inmemory, saved;
+  } cases[] = {
+      {"Ann", "Ann"},
+      {"  Bo\t", "Bo"},
+      {"A  B", "A  B"},
+      {"M\xe9lanie", "M\xe9lanie"},
+      {"123456789012", "123456789012"},
+      {"An\x1bn\x7f", "An\x1bn\x7f"},
+      {"ABCDEFGHIJK MNOP", "ABCDEFGHIJK"},
+  };
+  pm::loadplayers(pm::def);
+  for (const auto& c : cases) {
+    pm::player[4] = c.inmemory;
+    pm::saveplayer(4);
+    const std::string file = bytes(4);
+    EXPECT_EQ(file.substr(22116), c.saved);
+    fresh();
+    pm::loadplayers(0);
+    EXPECT_EQ(pm::player[4], c.saved);
+    pm::saveplayer(4);
+    EXPECT_EQ(bytes(4), file) << "the next save writes the same";
+  }
+}
+
+// A name of only blanks was once accepted and saved as no name at all. Such a player keeps the
+// slot and its progress under the default name; a slot without progress stays free.
+TEST_F(PlayerTest, ANamelessSlotWithProgressIsAPlayer) {
+  pm::loadplayers(pm::def);
+  const struct {
+    pm::Arr<int, pm::playerslots>* field;
+    int value;
+  } progress[] = {{&pm::adlevel, 7}, {&pm::silevel, 2}, {&pm::playerpoints, 120},
+                  {&pm::playersinglepoints, 30}, {&pm::playerfinished, 1}};
+  for (const auto& c : progress) {
+    pm::deleteplayer(5);
+    if (c.field == &pm::silevel) pm::sigametype[5] = pm::classic1;
+    (*c.field)[5] = c.value;
+    pm::saveplayer(5);
+    fresh();
+    pm::loadplayers(0);
+    EXPECT_EQ(pm::player[5], "No name") << c.value;
+    EXPECT_EQ((*c.field)[5], c.value);
+  }
+  pm::deleteplayer(5);
+  pm::playerhelp[5] = -1;
+  pm::playerset[5] = 3;
+  pm::saveplayer(5);
+  fresh();
+  pm::loadplayers(0);
+  EXPECT_EQ(pm::player[5], "");
+}
+
 TEST_F(PlayerTest, ProfileSurvivesASaveAndALoad) {
   pm::loadplayers(pm::def);
   pm::player[7] = "M\xe9lanie";
@@ -398,9 +454,12 @@ TEST_F(DamagedPlayerFile, ANameReadIsTheNameTheNextSaveWrites) {
       {"  Ida  ", "Ida"},
       {"ABCDEFGHIJK LMN", "ABCDEFGHIJK"},          // the cut leaves a blank at the end
       {"ABCDEFGHIJKL\0\0"s, "ABCDEFGHIJKL"},       // NULs after a full name
-      {"ABCDEFGHIJK\0MN"s, "ABCDEFGHIJKM"},         // a NUL inside
-      {"Ab\x01\x1b""c\x7f d", "Abc d"},             // control bytes inside
-      {"\t\r\n", ""},
+      {"ABCDEFGHIJK\0MN"s, "ABCDEFGHIJK"},          // the cut leaves a NUL at the end
+      {"Ab\x01\x1b""c\x7f d", "Ab\x01\x1b""c\x7f d"},  // bytes inside are kept
+      {"An\x1bn\x7f", "An\x1bn\x7f"},               // typed by an earlier version: Escape, Delete
+      {"A\0B"s, "A\0B"s},
+      {"A  B", "A  B"},
+      {"\t\r\n", "No name"},                       // only blanks, and level 40 reached
       {"M\xe9lanie", "M\xe9lanie"},                 // Latin-1 letters are letters
   };
   for (const auto& c : cases) {

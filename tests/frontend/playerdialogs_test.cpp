@@ -267,7 +267,9 @@ TEST_F(PlayerDialogTest, TypedCharactersBuildTheName) {
       {"wide letters stop below 150 pixels", {'W', 'W', 'W', 'W', 'W', 'a'}, "WWWWa"},
       {"narrow after wide", {'W', 'W', 'W', 'W', 'a', 'a', 'a', 'W'}, "WWWWaa"},
       {"Latin-1 letters", {0xe9, 0xdf, 0xff}, "\xe9\xdf\xff"},
-      {"blanks and control characters count", {' ', 27, 'a'}, " \x1b" "a"},
+      {"blanks count", {' ', 'a', ' ', ' '}, " a  "},
+      // Keys that type no text: Escape, Delete, Tab, a Latin-1 control code.
+      {"keys that type no text add nothing", {'A', 27, 'n', 127, 9, 1, 0x85, 'n'}, "Ann"},
   };
   for (const TypingCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -311,6 +313,9 @@ TEST_F(PlayerDialogTest, AcceptSavesTheNewPlayerAndCloses) {
       {"OK button", {'B', 'o'}, true, english, "Bo"},
       {"Enter on an empty name", {13}, false, english, "No name"},
       {"OK on an empty name, German", {}, true, deutsch, "Kein Name"},
+      {"Enter on blanks", {' ', ' ', ' ', 13}, false, english, "No name"},
+      {"OK on blanks, German", {' '}, true, deutsch, "Kein Name"},
+      {"blanks at the ends", {' ', 'B', ' ', 'o', ' ', 13}, false, english, "B o"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

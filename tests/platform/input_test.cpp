@@ -101,6 +101,12 @@ TEST_F(InputTest, PumpReadsSdlEvents) {
   e.type = SDL_KEYDOWN;
   e.key.keysym.sym = SDLK_RETURN;
   push(e);
+  for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_DELETE, SDLK_F1}) {  // keys that type no text
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = k;
+    push(e);
+  }
   std::memset(&e, 0, sizeof e);
   e.type = SDL_TEXTINPUT;
   std::strcpy(e.text.text, "a\xc3\xa9\xe2\x82\xac!");  // a, e acute, euro sign (not Latin-1), !
@@ -115,6 +121,7 @@ TEST_F(InputTest, PumpReadsSdlEvents) {
   EXPECT_EQ(mouseHits(), 2);
   EXPECT_TRUE(mouseDown());
   EXPECT_TRUE(keyDown(13));
+  EXPECT_TRUE(keyDown(27));
   EXPECT_EQ(getChar(), 13);
   EXPECT_EQ(getChar(), 'a');
   EXPECT_EQ(getChar(), 0xe9);
