@@ -3,6 +3,7 @@
 // where the player can see it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/constants.h"
@@ -94,8 +95,8 @@ class Screens : public ::testing::Test {
     for (int i = 1; i <= maxstones; ++i)
       if (sta[i] >= 1 && sta[i] <= 9) sta[i] = 0;
     runUntil([] { return winrun > 0; }, 5);
-    winrun = until - 10;
-    runUntil([until] { return winrun >= until; }, 20);
+    winrun = std::min(until, 700) - 10;  // the story panel opens at frame 700
+    runUntil([until] { return winrun >= until; }, 30);
   }
   pmtest::GameHarness h_;
 };
@@ -127,7 +128,7 @@ TEST_P(QuitDialogOver, TakesEveryClickAndItsOkEndsTheGame) {
   h_.frames(16);
   ASSERT_EQ(ingameshow, popquit);
   ASSERT_EQ(ingame, 16);
-  EXPECT_GT(dialogalpha(), 0.9f) << "the open dialog is drawn in full";
+  EXPECT_GT(dialogalpha(), 0.9f) << "the open dialog is drawn in full (gamerun " << gamerun << ")";
   const Scene before = scene();
 
   // The screen's own button under the dialog takes nothing.
@@ -172,7 +173,17 @@ INSTANTIATE_TEST_SUITE_P(
         Under{"losepanelleave", [](Screens& s) { s.lose(0); }, 735, 480},
         Under{"singlewin", [](Screens& s) { s.win(0, 2, 120); }, 300, 300},
         Under{"pictureboard", [](Screens& s) { s.win(1, 4, 400); }, 512, 600},
-        Under{"storypanel", [](Screens& s) { s.win(1, 4, 710); }, 110, 719}),
+        Under{"storypanel", [](Screens& s) { s.win(1, 4, 710); }, 110, 719},
+        // Closed just before the dialog opens: the next level starts under it, its frame counter
+        // standing at 0 until the dialog closes.
+        Under{"storypanelclosing",
+              [](Screens& s) {
+                s.win(1, 4, 710);
+                input::injectClick(110, 719);
+                s.h_.frames(5);
+                ASSERT_EQ(storryout, 5);  // closed in 15 more frames, while the dialog fades in
+              },
+              110, 719}),
     [](const ::testing::TestParamInfo<Under>& info) { return std::string(info.param.name); });
 
 }  // namespace
