@@ -146,9 +146,14 @@ TEST_P(QuitSignalOn, EndsTheGameInOrder) {
   // The settings keep the current player (none before the menu has been reached).
   const bool beforeMenu = std::string(c.screen) == "logo" || std::string(c.screen) == "loading";
   EXPECT_NE(settings.find(beforeMenu ? "\r\n-1\r\n0\r\n" : "\r\n1\r\n0\r\n"), std::string::npos) << settings;
+  std::string player = pmtest::readBytes(userFolder(appData) + "players1.ppp");
+  if (c.playerSaved) {
+    // The profile as the game held it: the name and the automatic help switched off.
+    EXPECT_EQ(player.substr(22116), "Sig");
+    EXPECT_EQ(pmtest::intAt(player, 36), -1) << "playerhelp";
+  }
   if (std::string(c.screen) == "game") {
     // Saved as the quit dialog saves a running level: resumable, nothing lost.
-    std::string player = pmtest::readBytes(userFolder(appData) + "players1.ppp");
     EXPECT_EQ(pmtest::intAt(player, 12), 1) << "adload";
   }
 }
