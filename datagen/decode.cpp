@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "manifest.h"
-#include "toolkit/paths.h"
 #include "toolkit/parallel.h"
+#include "toolkit/paths.h"
 
 namespace dg {
 

@@ -9,9 +9,11 @@
 #include <iterator>
 #include <map>
 
-#include "toolkit/canvas.h"
 #include "decode.h"
 #include "family.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gradient.h"
+#include "toolkit/palette.h"
 #include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 #include "toolkit/typeface.h"
@@ -22,13 +24,9 @@ namespace {
 
 constexpr int kPerRow = 29;  // cells in a sheet row
 
-struct Colour {
-  double r, g, b;
-};
-
 struct Look {
-  Colour top, bottom;  // fill gradient, from the cap height down to the baseline
-  Colour edge;         // outline
+  Rgb top, bottom;     // fill gradient, from the cap height down to the baseline
+  Rgb edge;            // outline
   double edgeWidth;    // stroke width in px; half of it lies outside the glyph
   double shadowAlpha;  // a darker copy of the outlined glyph, offset down and right
   double sdx, sdy;
@@ -63,7 +61,7 @@ const Layout kLayouts[] = {
     {"dataEN/ui/38.txt", Face::Display, 24.0, 40, 42, 31.0, 0, 0.0},
 };
 
-const Colour kInk{0.05, 0.08, 0.16};  // navy night, the outline of the light fonts
+const Rgb kInk{0.05, 0.08, 0.16};  // navy night, the outline of the light fonts
 
 const FontSheet kSheets[] = {
     {1, "dataEN/ui/font20.png", 0, {{1.00, 1.00, 1.00}, {0.86, 0.91, 0.96}, kInk, 2.6, 0.45, 1.0, 1.5}, 3, 0},
@@ -95,6 +93,19 @@ std::string utf8(int code) {
 bool blank(int code) { return code == 32 || code == 160; }
 bool hyphen(int code) { return code == '-' || code == 173; }
 
+// Strokes the current path in the outline colour, then fills it with the light gradient that runs
+// from the cap height down to the baseline (the fill covers the outline's inner half).
+void outlineAndFill(cairo_t* cr, const Layout& lay, const Look& look) {
+  cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
+  cairo_stroke_preserve(cr);
+  double cap = lay.size * look.grow * 0.72;
+  Gradient g = Gradient::linear(0, -cap, 0, 0);
+  g.stop(0, look.top);
+  g.stop(1, look.bottom);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+}
+
 // Draws one glyph with its pen origin at (0, 0) of the current transformation.
 void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   std::string s = utf8(code);
@@ -113,15 +124,7 @@ void drawGlyph(cairo_t* cr, const Layout& lay, const Look& look, int code) {
   // Outline, then the light fill over its inner half.
   cairo_move_to(cr, 0, 0);
   cairo_text_path(cr, s.c_str());
-  cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
-  cairo_stroke_preserve(cr);
-  double cap = lay.size * look.grow * 0.72;
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, -cap, 0, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, look.top.r, look.top.g, look.top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  outlineAndFill(cr, lay, look);
 }
 
 // The hyphen is a bar at the face's hyphen height that runs from the left edge of its cell a
@@ -145,15 +148,7 @@ void drawRule(cairo_t* cr, const Layout& lay, const Look& look, int w, int clipE
   cairo_restore(cr);
   cairo_rectangle(cr, 0, top, len, h);
   cairo_set_line_width(cr, look.edgeWidth);
-  cairo_set_source_rgb(cr, look.edge.r, look.edge.g, look.edge.b);
-  cairo_stroke_preserve(cr);
-  double cap = lay.size * look.grow * 0.72;
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, -cap, 0, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, look.top.r, look.top.g, look.top.b);
-  cairo_pattern_add_color_stop_rgb(g, 1, look.bottom.r, look.bottom.g, look.bottom.b);
-  cairo_set_source(cr, g);
-  cairo_fill(cr);
-  cairo_pattern_destroy(g);
+  outlineAndFill(cr, lay, look);
 }
 
 double advance(const Layout& lay, const Look& look, int code) {
@@ -491,21 +486,19 @@ void specimen(const std::string& dir, const std::string& outPng) {
   const int half = 720;
   Canvas page(2 * half, 7 * 2 * 48 + 40);
   cairo_t* cr = page.cr();
-  cairo_pattern_t* day = cairo_pattern_create_linear(0, 0, 0, page.height());
-  cairo_pattern_add_color_stop_rgb(day, 0.0, 0.55, 0.78, 0.94);
-  cairo_pattern_add_color_stop_rgb(day, 0.5, 0.97, 0.93, 0.84);
-  cairo_pattern_add_color_stop_rgb(day, 1.0, 0.98, 0.78, 0.58);
+  Gradient day = Gradient::linear(0, 0, 0, page.height());
+  day.stop(0.0, 0.55, 0.78, 0.94);
+  day.stop(0.5, 0.97, 0.93, 0.84);
+  day.stop(1.0, 0.98, 0.78, 0.58);
   cairo_set_source(cr, day);
   cairo_rectangle(cr, 0, 0, half, page.height());
   cairo_fill(cr);
-  cairo_pattern_t* night = cairo_pattern_create_linear(0, 0, 0, page.height());
-  cairo_pattern_add_color_stop_rgb(night, 0.0, 0.02, 0.04, 0.12);
-  cairo_pattern_add_color_stop_rgb(night, 1.0, 0.10, 0.30, 0.48);
+  Gradient night = Gradient::linear(0, 0, 0, page.height());
+  night.stop(0.0, 0.02, 0.04, 0.12);
+  night.stop(1.0, 0.10, 0.30, 0.48);
   cairo_set_source(cr, night);
   cairo_rectangle(cr, half, 0, half, page.height());
   cairo_fill(cr);
-  cairo_pattern_destroy(day);
-  cairo_pattern_destroy(night);
   int y = 20;
   for (const auto& fs : kSheets) {
     const Layout& lay = layoutOf(fs);

@@ -6,8 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "toolkit/canvas.h"
 #include "family.h"
+#include "toolkit/canvas.h"
+#include "toolkit/gradient.h"
 #include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
@@ -48,12 +49,11 @@ void drawGem(Canvas& c) {
   cairo_line_to(cr, m, m + t);
   cairo_line_to(cr, m - t, m);
   cairo_close_path(cr);
-  cairo_pattern_t* g = cairo_pattern_create_linear(m - t, m - t, m + t, m + t);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.72, 0.95, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.22, 0.58, 0.88);
+  Gradient g = Gradient::linear(m - t, m - t, m + t, m + t);
+  g.stop(0, 0.72, 0.95, 1.0);
+  g.stop(1, 0.22, 0.58, 0.88);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   if (s >= 32) {
     // Fine facet lines from the table corners to the outer vertices.
     cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -77,9 +77,9 @@ void drawGem(Canvas& c) {
   cairo_stroke(cr);
   // Glint: a small four-pointed star on the lit facet.
   double gx = m - R * 0.42, gy = m - R * 0.42, gr = std::max(1.5, R * 0.22);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(gx, gy, 0, gx, gy, gr);
-  cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+  Gradient glow = Gradient::radial(gx, gy, 0, gx, gy, gr);
+  glow.stop(0, 1, 1, 1, 0.95);
+  glow.stop(1, 1, 1, 1, 0);
   cairo_set_source(cr, glow);
   cairo_move_to(cr, gx, gy - gr);
   for (int i = 1; i <= 8; ++i) {
@@ -88,7 +88,6 @@ void drawGem(Canvas& c) {
   }
   cairo_close_path(cr);
   cairo_fill(cr);
-  cairo_pattern_destroy(glow);
 }
 
 std::vector<uint8_t> readAll(const std::string& path) {

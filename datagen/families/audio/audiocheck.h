@@ -2,8 +2,8 @@
 // Checks shared by the sound and music families.
 #include <string>
 
-#include "family.h"
 #include "families/audio/sound.h"
+#include "family.h"
 
 namespace dg::audio {
 

@@ -3,8 +3,8 @@
 // melody, light percussion) over a range of bars, following the harmony.
 #include <vector>
 
-#include "toolkit/rng.h"
 #include "families/audio/score.h"
+#include "toolkit/rng.h"
 
 namespace dg::audio {
 

@@ -5,10 +5,10 @@
 #include <filesystem>
 
 #include "families/audio/audiocheck.h"
-#include "family.h"
 #include "families/audio/music.h"
 #include "families/audio/sfx.h"
 #include "families/audio/synth.h"
+#include "family.h"
 
 namespace dg::audio {
 

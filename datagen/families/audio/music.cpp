@@ -8,8 +8,8 @@
 #include <filesystem>
 
 #include "families/audio/audiocheck.h"
-#include "family.h"
 #include "families/audio/tracks.h"
+#include "family.h"
 
 namespace dg::audio {
 

@@ -4,8 +4,8 @@
 // resonant partials; finish() turns the sum into a clean effect.
 #include <vector>
 
-#include "toolkit/rng.h"
 #include "families/audio/sound.h"
+#include "toolkit/rng.h"
 
 namespace dg::audio {
 

@@ -5,8 +5,8 @@
 #include <iterator>
 #include <string>
 
-#include "toolkit/canvas.h"
 #include "family.h"
+#include "toolkit/canvas.h"
 #include "toolkit/paths.h"
 
 namespace dg {

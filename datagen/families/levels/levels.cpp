@@ -12,12 +12,12 @@
 #include <iterator>
 #include <set>
 
-#include "toolkit/canvas.h"
 #include "decode.h"
-#include "family.h"
 #include "families/levels/figures.h"
 #include "families/levels/levelfile.h"
 #include "families/levels/levelsim.h"
+#include "family.h"
+#include "toolkit/canvas.h"
 #include "toolkit/palette.h"
 #include "toolkit/parallel.h"
 #include "toolkit/paths.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "family.h"
 #include "families/pictures/quarters.h"
 #include "families/pictures/scenes.h"
+#include "family.h"
 #include "toolkit/sheet.h"
 
 namespace dg {

@@ -6,16 +6,16 @@
 #include <fstream>
 #include <string>
 
-#include "family.h"
-#include "toolkit/parallel.h"
-#include "toolkit/imagecheck.h"
 #include "families/pictures/layout.h"
-#include "toolkit/raster.h"
 #include "families/pictures/scenes.h"
-#include "toolkit/sheet.h"
 #include "families/ui/mapgeometry.h"
 #include "families/ui/scene.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/imagecheck.h"
+#include "toolkit/parallel.h"
+#include "toolkit/raster.h"
+#include "toolkit/sheet.h"
 
 namespace dg {
 

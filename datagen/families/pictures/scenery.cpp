@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/gradient.h"
 #include "toolkit/rng.h"
 
 namespace dg {
@@ -374,14 +375,13 @@ void paintLighthouse(Raster& r, const Lighthouse& l) {
       cairo_close_path(cr);
     };
     // Wall shaded across its round body.
-    cairo_pattern_t* g = cairo_pattern_create_linear(l.x - wb, 0, l.x + wb, 0);
-    cairo_pattern_add_color_stop_rgb(g, 0, l.wall.r * 0.85f, l.wall.g * 0.85f, l.wall.b * 0.85f);
-    cairo_pattern_add_color_stop_rgb(g, 0.35, l.wall.r, l.wall.g, l.wall.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, l.shadow.r, l.shadow.g, l.shadow.b);
+    Gradient g = Gradient::linear(l.x - wb, 0, l.x + wb, 0);
+    g.stop(0, l.wall.r * 0.85f, l.wall.g * 0.85f, l.wall.b * 0.85f);
+    g.stop(0.35, l.wall.r, l.wall.g, l.wall.b);
+    g.stop(1, l.shadow.r, l.shadow.g, l.shadow.b);
     tower();
     cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     // Two coloured bands, clipped to the tower.
     cairo_save(cr);
     tower();
@@ -390,13 +390,12 @@ void paintLighthouse(Raster& r, const Lighthouse& l) {
       float y = l.base - l.height * f;
       cairo_rectangle(cr, l.x - wb - 2, y - l.height * 0.09f, l.width + 4, l.height * 0.13f);
     }
-    cairo_pattern_t* gb = cairo_pattern_create_linear(l.x - wb, 0, l.x + wb, 0);
-    cairo_pattern_add_color_stop_rgb(gb, 0, l.band.r * 0.85f, l.band.g * 0.85f, l.band.b * 0.85f);
-    cairo_pattern_add_color_stop_rgb(gb, 0.35, l.band.r, l.band.g, l.band.b);
-    cairo_pattern_add_color_stop_rgb(gb, 1, l.band.r * 0.45f, l.band.g * 0.45f, l.band.b * 0.5f);
+    Gradient gb = Gradient::linear(l.x - wb, 0, l.x + wb, 0);
+    gb.stop(0, l.band.r * 0.85f, l.band.g * 0.85f, l.band.b * 0.85f);
+    gb.stop(0.35, l.band.r, l.band.g, l.band.b);
+    gb.stop(1, l.band.r * 0.45f, l.band.g * 0.45f, l.band.b * 0.5f);
     cairo_set_source(cr, gb);
     cairo_fill(cr);
-    cairo_pattern_destroy(gb);
     cairo_restore(cr);
     // Gallery, lantern room and cap.
     Col dark = l.shadow * 0.6f;
@@ -424,10 +423,10 @@ void paintLighthouse(Raster& r, const Lighthouse& l) {
       // The beam: overlapping wedges, wide and faint over narrow and brighter, for a soft edge.
       float cy = top - 4 - lh / 2, a = l.beamAngle * kPi / 180;
       float len = 900;
-      cairo_pattern_t* b = cairo_pattern_create_radial(l.x, cy, 4, l.x, cy, len);
-      cairo_pattern_add_color_stop_rgba(b, 0, 1, 0.95, 0.75, 0.16);
-      cairo_pattern_add_color_stop_rgba(b, 0.5, 1, 0.95, 0.75, 0.06);
-      cairo_pattern_add_color_stop_rgba(b, 1, 1, 0.95, 0.75, 0);
+      Gradient b = Gradient::radial(l.x, cy, 4, l.x, cy, len);
+      b.stop(0, 1, 0.95, 0.75, 0.16);
+      b.stop(0.5, 1, 0.95, 0.75, 0.06);
+      b.stop(1, 1, 0.95, 0.75, 0);
       for (float spread : {0.12f, 0.09f, 0.065f, 0.045f, 0.03f}) {
         cairo_move_to(cr, l.x, cy);
         cairo_line_to(cr, l.x + std::cos(a - spread) * len, cy + std::sin(a - spread) * len);
@@ -436,7 +435,6 @@ void paintLighthouse(Raster& r, const Lighthouse& l) {
         cairo_set_source(cr, b);
         cairo_fill(cr);
       }
-      cairo_pattern_destroy(b);
     }
   });
   if (l.lit) {
@@ -579,12 +577,11 @@ void paintPier(Raster& r, float nx, float ny, float fx, float fy, float nearWidt
     cairo_line_to(cr, f.x + f.w / 2, f.y);
     cairo_line_to(cr, n.x + n.w / 2, n.y);
     cairo_close_path(cr);
-    cairo_pattern_t* g = cairo_pattern_create_linear(0, f.y, 0, n.y);
-    cairo_pattern_add_color_stop_rgb(g, 0, dark.r, dark.g, dark.b);
-    cairo_pattern_add_color_stop_rgb(g, 1, wood.r, wood.g, wood.b);
+    Gradient g = Gradient::linear(0, f.y, 0, n.y);
+    g.stop(0, dark.r, dark.g, dark.b);
+    g.stop(1, wood.r, wood.g, wood.b);
     cairo_set_source(cr, g);
     cairo_fill(cr);
-    cairo_pattern_destroy(g);
     for (int i = 0; i < bays * 2; ++i) {  // plank seams
       Station s = at(i / (bays * 2.0f));
       cairo_move_to(cr, s.x - s.w / 2, s.y);

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "family.h"
-#include "toolkit/imagecheck.h"
 #include "families/pictures/layout.h"
 #include "families/pictures/quarters.h"
 #include "families/pictures/scenes.h"
 #include "families/pictures/text.h"
-#include "toolkit/typeface.h"
-#include "toolkit/sheet.h"
 #include "families/ui/scene.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/gradient.h"
+#include "toolkit/imagecheck.h"
 #include "toolkit/noise.h"
+#include "toolkit/sheet.h"
+#include "toolkit/typeface.h"
 
 namespace dg {
 
@@ -53,12 +54,11 @@ void paintTitleOver(Canvas& c) {
   cairo_rectangle(cr, 0, 0, 1024, 768);
   inner(0, radius);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 768);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.10, 0.17, 0.30, 0.86);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.04, 0.08, 0.17, 0.9);
+  Gradient g = Gradient::linear(0, 0, 0, 768);
+  g.stop(0, 0.10, 0.17, 0.30, 0.86);
+  g.stop(1, 0.04, 0.08, 0.17, 0.9);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   // Frost: fine noise, clipped to the band.
   cairo_save(cr);
   cairo_clip(cr);
@@ -89,13 +89,12 @@ void paintTitleOver(Canvas& c) {
   auto gem = [&](double x, double y, double r) {
     ui::glow(cr, x, y, r * 2.4, accent, 0.35);
     ui::diamond(cr, x, y, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(x - r, y - r, x + r, y + r);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.95, 0.8);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, accent.r, accent.g, accent.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.6, 0.4, 0.15);
+    Gradient p = Gradient::linear(x - r, y - r, x + r, y + r);
+    p.stop(0, 1.0, 0.95, 0.8);
+    p.stop(0.5, accent);
+    p.stop(1, 0.6, 0.4, 0.15);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     cairo_set_source_rgba(cr, 0.1, 0.06, 0.02, 0.8);
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
@@ -132,12 +131,11 @@ void paintQrv(Canvas& c) {
   useFace(cr, Face::Display, 96);
   double w = textWidth(cr, "QRV");
   textPath(cr, "QRV", cx - w / 2, cy + 34);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, cy - 40, 0, cy + 36);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(g, 1, 0.55, 0.72, 0.95);
+  Gradient g = Gradient::linear(0, cy - 40, 0, cy + 36);
+  g.stop(0, 1, 1, 1);
+  g.stop(1, 0.55, 0.72, 0.95);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   useFace(cr, Face::DisplayRegular, 30);
   outlinedText(cr, "Q R V   I N T E R A C T I V E", cx, 352, 0.8, 0.88, 1.0, 0);
   useFace(cr, Face::Body, 18);
@@ -151,12 +149,11 @@ void paintBrightmoor(Canvas& c) {
   ui::glow(cr, cx, cy, 170, {1.0, 0.85, 0.55}, 0.4);
   // The moon, a disc with a soft light edge.
   cairo_arc(cr, cx + 20, cy - 30, 52, 0, 2 * M_PI);
-  cairo_pattern_t* m = cairo_pattern_create_radial(cx + 4, cy - 46, 6, cx + 20, cy - 30, 52);
-  cairo_pattern_add_color_stop_rgb(m, 0, 1, 0.99, 0.94);
-  cairo_pattern_add_color_stop_rgb(m, 1, 0.98, 0.86, 0.6);
+  Gradient m = Gradient::radial(cx + 4, cy - 46, 6, cx + 20, cy - 30, 52);
+  m.stop(0, 1, 0.99, 0.94);
+  m.stop(1, 0.98, 0.86, 0.6);
   cairo_set_source(cr, m);
   cairo_fill(cr);
-  cairo_pattern_destroy(m);
   // Two rolling lines of moor in front of it, inside a round window.
   cairo_save(cr);
   cairo_arc(cr, cx, cy, 110, 0, 2 * M_PI);
@@ -201,14 +198,13 @@ void paintLogo(Canvas& c) {
   cairo_set_line_width(cr, 7);
   cairo_stroke(cr);
   textPath(cr, name, x, base);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, base - 75, 0, base + 5);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 1.0, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 0.45, 0.78, 0.93, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 0.55, 0.55, 0.8, 0.95);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.86, 0.6);
+  Gradient g = Gradient::linear(0, base - 75, 0, base + 5);
+  g.stop(0, 1.0, 1.0, 1.0);
+  g.stop(0.45, 0.78, 0.93, 1.0);
+  g.stop(0.55, 0.55, 0.8, 0.95);
+  g.stop(1, 1.0, 0.86, 0.6);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   // The subtitle, between two thin lines with a small diamond at each end.
   useFace(cr, Face::Display, 30);
   const std::string sub = "The silent shore";
@@ -259,12 +255,11 @@ void paintLoadBar(Canvas& c) {
   ui::pill(cr, wx - 200, wy - 22, 400, 44);
   ui::pill(cr, wx - kFillW / 2.0 - 5, wy - 13, kFillW + 10, 26);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, wy - 22, 0, wy + 22);
-  cairo_pattern_add_color_stop_rgba(g, 0, 0.22, 0.36, 0.55, 0.92);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.06, 0.12, 0.24, 0.95);
+  Gradient g = Gradient::linear(0, wy - 22, 0, wy + 22);
+  g.stop(0, 0.22, 0.36, 0.55, 0.92);
+  g.stop(1, 0.06, 0.12, 0.24, 0.95);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   ui::pill(cr, wx - 199, wy - 21, 398, 42);
   setRgb(cr, ui::ink::rim, 0.7);
@@ -283,13 +278,12 @@ void paintLoadFill(Canvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
   ui::pill(cr, 0, 0, w, h);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, w, 0);
-  cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.75, 0.85);
-  cairo_pattern_add_color_stop_rgb(g, 0.6, 0.55, 0.9, 0.95);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.85, 0.5);
+  Gradient g = Gradient::linear(0, 0, w, 0);
+  g.stop(0, 0.25, 0.75, 0.85);
+  g.stop(0.6, 0.55, 0.9, 0.95);
+  g.stop(1, 1.0, 0.85, 0.5);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   // A glassy highlight along the top.
   ui::pill(cr, 4, 2, w - 8, h * 0.42);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
@@ -322,13 +316,12 @@ void paintCursor(Canvas& c) {
     cairo_fill(cr);
   }
   arrow(kCursorTipX, kCursorTipY);
-  cairo_pattern_t* g = cairo_pattern_create_linear(kCursorTipX, kCursorTipY, kCursorTipX + 22, kCursorTipY + 36);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgb(g, 0.6, 0.82, 0.93, 1.0);
-  cairo_pattern_add_color_stop_rgb(g, 1, 1.0, 0.86, 0.58);
+  Gradient g = Gradient::linear(kCursorTipX, kCursorTipY, kCursorTipX + 22, kCursorTipY + 36);
+  g.stop(0, 1, 1, 1);
+  g.stop(0.6, 0.82, 0.93, 1.0);
+  g.stop(1, 1.0, 0.86, 0.58);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   cairo_set_source_rgb(cr, 0.04, 0.1, 0.24);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
@@ -357,13 +350,12 @@ void paintAimCursor(Canvas& c) {
     cairo_fill(cr);
   }
   shape(0, 0);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, ty, 0, ty + 58);
-  cairo_pattern_add_color_stop_rgb(g, 0, 1.0, 0.95, 0.78);
-  cairo_pattern_add_color_stop_rgb(g, 0.4, accent.r, accent.g, accent.b);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.9, 0.6, 0.25, 0.5);
+  Gradient g = Gradient::linear(0, ty, 0, ty + 58);
+  g.stop(0, 1.0, 0.95, 0.78);
+  g.stop(0.4, accent);
+  g.stop(1, 0.9, 0.6, 0.25, 0.5);
   cairo_set_source(cr, g);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(g);
   cairo_set_source_rgba(cr, 0.16, 0.08, 0.02, 0.9);
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);

@@ -5,10 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "family.h"
 #include "families/ui/icons.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/gradient.h"
 
 namespace dg::ui {
 namespace {
@@ -23,30 +24,28 @@ void buttonPlate(cairo_t* cr, double w, double h, bool warm = false) {
   setColour(cr, ink::shadow, 0.55);
   cairo_fill(cr);
   pill(cr, x, y, bw, bh);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + bh);
+  Gradient p = Gradient::linear(0, y, 0, y + bh);
   if (warm) {
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.98, 0.78, 0.42);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.80, 0.50, 0.18);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.52, 0.28, 0.08);
+    p.stop(0, 0.98, 0.78, 0.42);
+    p.stop(0.5, 0.80, 0.50, 0.18);
+    p.stop(1, 0.52, 0.28, 0.08);
   } else {
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.46, 0.76, 0.90);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 0.20, 0.48, 0.68);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.08, 0.24, 0.42);
+    p.stop(0, 0.46, 0.76, 0.90);
+    p.stop(0.5, 0.20, 0.48, 0.68);
+    p.stop(1, 0.08, 0.24, 0.42);
   }
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Gloss over the upper half.
   cairo_save(cr);
   pill(cr, x, y, bw, bh);
   cairo_clip(cr);
   pill(cr, x + bh * 0.25, y + 2, bw - bh * 0.5, bh * 0.48);
-  cairo_pattern_t* g = cairo_pattern_create_linear(0, y, 0, y + bh * 0.5);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.45);
-  cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.05);
+  Gradient g = Gradient::linear(0, y, 0, y + bh * 0.5);
+  g.stop(0, 1, 1, 1, 0.45);
+  g.stop(1, 1, 1, 1, 0.05);
   cairo_set_source(cr, g);
   cairo_fill(cr);
-  cairo_pattern_destroy(g);
   glow(cr, w / 2, y + bh, bw * 0.35, {0.7, 0.95, 1}, 0.25, 1.2);
   cairo_restore(cr);
   // Rims.
@@ -55,13 +54,12 @@ void buttonPlate(cairo_t* cr, double w, double h, bool warm = false) {
   setColour(cr, ink::shadow, 0.85);
   cairo_stroke(cr);
   pill(cr, x + 1.8, y + 1.8, bw - 3.6, bh - 3.6);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, y, 0, y + bh);
-  cairo_pattern_add_color_stop_rgba(rim, 0, 1, 1, 1, 0.9);
-  cairo_pattern_add_color_stop_rgba(rim, 1, 1, 1, 1, 0.25);
+  Gradient rim = Gradient::linear(0, y, 0, y + bh);
+  rim.stop(0, 1, 1, 1, 0.9);
+  rim.stop(1, 1, 1, 1, 0.25);
   cairo_set_source(cr, rim);
   cairo_set_line_width(cr, 1.4);
   cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
 }
 
 void captionButton(Canvas& c, const std::string& caption, bool warm = false, int icon = 0) {
@@ -123,13 +121,12 @@ void knob(Canvas& c, bool wide) {
   setColour(cr, ink::shadow, 0.6);
   cairo_fill(cr);
   roundRect(cr, 2, 1, w - 4, h - 5, 9);
-  cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, w - 2, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.9, 0.62);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.88, 0.64, 0.28);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.55, 0.34, 0.1);
+  Gradient p = Gradient::linear(2, 0, w - 2, 0);
+  p.stop(0, 1.0, 0.9, 0.62);
+  p.stop(0.5, 0.88, 0.64, 0.28);
+  p.stop(1, 0.55, 0.34, 0.1);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.2);
   setColour(cr, {1, 1, 1}, 0.8);
   cairo_stroke(cr);
@@ -148,12 +145,11 @@ void checkBox(Canvas& c) {
   setColour(cr, ink::shadow, 0.6);
   cairo_fill(cr);
   roundRect(cr, 3, 3, 24, 24, 6);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 3, 0, 27);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.05, 0.1, 0.18);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.27, 0.4);
+  Gradient p = Gradient::linear(0, 3, 0, 27);
+  p.stop(0, 0.05, 0.1, 0.18);
+  p.stop(1, 0.16, 0.27, 0.4);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.6);
   setColour(cr, ink::rim, 0.9);
   cairo_stroke(cr);
@@ -228,13 +224,12 @@ void helpClick(Canvas& c) {
 void scoresBar(Canvas& c) {
   cairo_t* cr = c.cr();
   roundRect(cr, 2, 3, 436, 34, 14);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 440, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.8, 0.35, 0.15);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, 1, 0.84, 0.45, 0.5);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.8, 0.35, 0.15);
+  Gradient p = Gradient::linear(0, 0, 440, 0);
+  p.stop(0, 1, 0.8, 0.35, 0.15);
+  p.stop(0.5, 1, 0.84, 0.45, 0.5);
+  p.stop(1, 1, 0.8, 0.35, 0.15);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.5);
   setColour(cr, {1, 0.9, 0.6}, 0.8);
   cairo_stroke(cr);

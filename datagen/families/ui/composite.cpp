@@ -7,10 +7,10 @@
 #include <tuple>
 #include <string>
 
-#include "family.h"
 #include "families/ui/composite.h"
 #include "families/ui/dialogs.h"
 #include "families/ui/scene.h"
+#include "family.h"
 
 namespace dg::ui {
 namespace {

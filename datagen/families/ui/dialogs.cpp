@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "family.h"
 #include "families/ui/icons.h"
 #include "families/ui/scene.h"
 #include "families/ui/stonepaint.h"
+#include "family.h"
 
 namespace dg::ui {
 

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <string>
 
-#include "family.h"
-#include "toolkit/rng.h"
 #include "families/ui/icons.h"
 #include "families/ui/scene.h"
 #include "families/ui/stonepaint.h"
 #include "families/ui/textfit.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/gradient.h"
+#include "toolkit/rng.h"
 
 namespace dg::ui {
 namespace {
@@ -84,13 +85,12 @@ void paintGlowStar(Canvas& c) {
   cairo_t* cr = c.cr();
   glow(cr, 50, 50, 50, {1.0, 0.86, 0.5}, 0.55, 1.6);
   star(cr, 50, 50, 4, 46, 7, -90);
-  cairo_pattern_t* p = cairo_pattern_create_radial(50, 50, 2, 50, 50, 46);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.4, 1, 0.93, 0.7, 0.9);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.8, 0.4, 0.0);
+  Gradient p = Gradient::radial(50, 50, 2, 50, 50, 46);
+  p.stop(0, 1, 1, 1, 1);
+  p.stop(0.4, 1, 0.93, 0.7, 0.9);
+  p.stop(1, 1, 0.8, 0.4, 0.0);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   star(cr, 50, 50, 4, 22, 4, -45);
   setColour(cr, {1, 0.97, 0.85}, 0.6);
   cairo_fill(cr);
@@ -104,14 +104,13 @@ void paintColorOrb(Canvas& c, int colour) {
   double cx = 32, cy = 38;
   softShadow(cr, [&](double g) { drop(cr, cx + 1, cy + 2, 60 + g); }, {0, 0, 0}, 0.45, 3, 4);
   drop(cr, cx, cy, 60);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - 8, cy + 2, 2, cx, cy + 6, 30);
+  Gradient p = Gradient::radial(cx - 8, cy + 2, 2, cx, cy + 6, 30);
   Rgb hi = mix(col, {1, 1, 1}, 0.5), lo = shade(col, 0.5);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.6, col.r, col.g, col.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  p.stop(0, hi);
+  p.stop(0.6, col);
+  p.stop(1, lo);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 2);
   setColour(cr, {1, 1, 1}, 0.85);
   cairo_stroke(cr);
@@ -155,13 +154,12 @@ void paintArrow(Canvas& c, int colour) {
   setColour(cr, ink::shadow, 0.75);
   cairo_stroke(cr);
   path(0);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 3, 0, 53);
+  Gradient p = Gradient::linear(0, 3, 0, 53);
   Rgb hi = mix(col, {1, 1, 1}, 0.45), lo = shade(col, 0.75);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  p.stop(0, hi);
+  p.stop(1, lo);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.5);
   setColour(cr, {1, 1, 1}, 0.9);
   cairo_stroke(cr);
@@ -231,13 +229,12 @@ void paintBomb(Canvas& c) {
   setColour(cr, {0.75, 0.58, 0.36});
   cairo_stroke(cr);
   cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(bx - 10, by - 11, 2, bx, by, r);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.58, 0.68);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.2, 0.21, 0.27);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.05, 0.08);
+  Gradient p = Gradient::radial(bx - 10, by - 11, 2, bx, by, r);
+  p.stop(0, 0.55, 0.58, 0.68);
+  p.stop(0.5, 0.2, 0.21, 0.27);
+  p.stop(1, 0.05, 0.05, 0.08);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Band with the colour of the bomb power-up.
   cairo_save(cr);
   cairo_arc(cr, bx, by, r, 0, 2 * M_PI);
@@ -277,13 +274,12 @@ void paintFlare(Canvas& c, int rays, Rgb warm, uint64_t seed) {
     cairo_line_to(cr, r + std::cos(a) * len, r + std::sin(a) * len);
     cairo_line_to(cr, r + std::cos(a + w) * r * 0.15, r + std::sin(a + w) * r * 0.15);
     cairo_close_path(cr);
-    cairo_pattern_t* p = cairo_pattern_create_radial(r, r, 0, r, r, len);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 1);
-    cairo_pattern_add_color_stop_rgba(p, 0.5, warm.r, warm.g, warm.b, 0.8);
-    cairo_pattern_add_color_stop_rgba(p, 1, warm.r, warm.g, warm.b, 0);
+    Gradient p = Gradient::radial(r, r, 0, r, r, len);
+    p.stop(0, 1, 1, 0.9, 1);
+    p.stop(0.5, warm, 0.8);
+    p.stop(1, warm, 0);
     cairo_set_source(cr, p);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   glow(cr, r, r, r * 0.3, {1, 1, 0.9}, 1, 1);
 }
@@ -328,13 +324,12 @@ void paintFlash(Canvas& c) {
     }
   }
   cairo_arc(cr, r, r, 20, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(r - 5, r - 6, 2, r, r, 20);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 1);
-  cairo_pattern_add_color_stop_rgba(p, 0.6, 0.75, 0.9, 1, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.35, 0.6, 1, 0.85);
+  Gradient p = Gradient::radial(r - 5, r - 6, 2, r, r, 20);
+  p.stop(0, 1, 1, 1, 1);
+  p.stop(0.6, 0.75, 0.9, 1, 0.95);
+  p.stop(1, 0.35, 0.6, 1, 0.85);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   glow(cr, r, r, 34, {1, 1, 1}, 0.5, 1.3);
 }
 
@@ -353,13 +348,12 @@ void paintCannon(Canvas& c) {
   cairo_line_to(cr, 36, 87);
   cairo_curve_to(cr, 20, 86, 8, 72, 6, 56);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 54, 0, 88);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.62, 0.74);
-  cairo_pattern_add_color_stop_rgb(p, 0.45, 0.16, 0.27, 0.40);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.05, 0.09, 0.16);
+  Gradient p = Gradient::linear(0, 54, 0, 88);
+  p.stop(0, 0.45, 0.62, 0.74);
+  p.stop(0.45, 0.16, 0.27, 0.40);
+  p.stop(1, 0.05, 0.09, 0.16);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.4);
   setColour(cr, ink::rim, 0.7);
   cairo_stroke(cr);
@@ -387,13 +381,12 @@ void paintCannon(Canvas& c) {
   setColour(cr, {0.2, 0.12, 0.04}, 0.8);
   cairo_stroke(cr);
   chevron();
-  cairo_pattern_t* brass = cairo_pattern_create_linear(0, sy, 0, sy + 46);
-  cairo_pattern_add_color_stop_rgb(brass, 0, 1.0, 0.9, 0.6);
-  cairo_pattern_add_color_stop_rgb(brass, 1, 0.62, 0.44, 0.18);
+  Gradient brass = Gradient::linear(0, sy, 0, sy + 46);
+  brass.stop(0, 1.0, 0.9, 0.6);
+  brass.stop(1, 0.62, 0.44, 0.18);
   cairo_set_source(cr, brass);
   cairo_set_line_width(cr, 6.5);
   cairo_stroke(cr);
-  cairo_pattern_destroy(brass);
   chevron();
   cairo_set_line_width(cr, 1.2);
   setColour(cr, {1, 0.97, 0.85}, 0.6);
@@ -424,13 +417,12 @@ void paintTail(Canvas& c, bool second) {
       cairo_curve_to(cr, 40, y0 - 16 + k * 4, 70, y0 + 10, 96, y0 - 6 + k * 3);
       cairo_curve_to(cr, 70, y0 + 16, 40, y0 + 4, 8, y0 + 8);
       cairo_close_path(cr);
-      cairo_pattern_t* p = cairo_pattern_create_linear(8, 0, 96, 0);
-      cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, a0);
-      cairo_pattern_add_color_stop_rgba(p, 0.7, col.r, col.g, col.b, a0 * 0.4);
-      cairo_pattern_add_color_stop_rgba(p, 1, col.r, col.g, col.b, 0);
+      Gradient p = Gradient::linear(8, 0, 96, 0);
+      p.stop(0, col, a0);
+      p.stop(0.7, col, a0 * 0.4);
+      p.stop(1, col, 0);
       cairo_set_source(cr, p);
       cairo_fill(cr);
-      cairo_pattern_destroy(p);
     }
     cairo_restore(cr);
   }
@@ -461,13 +453,12 @@ void paintTimer(Canvas& c) {
   double tx = X(80), tw = 40, ty = Y(370), th = 286;
   softShadow(cr, [&](double g) { roundRect(cr, tx - g + 2, ty - g + 3, tw + 2 * g, th + 2 * g, 18); }, {0, 0, 0}, 0.5, 4, 4);
   roundRect(cr, tx, ty, tw, th, 18);
-  cairo_pattern_t* p = cairo_pattern_create_linear(tx, 0, tx + tw, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.55, 0.68, 0.8, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 0.35, 0.2, 0.3, 0.42, 0.95);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.08, 0.12, 0.2, 0.95);
+  Gradient p = Gradient::linear(tx, 0, tx + tw, 0);
+  p.stop(0, 0.55, 0.68, 0.8, 0.95);
+  p.stop(0.35, 0.2, 0.3, 0.42, 0.95);
+  p.stop(1, 0.08, 0.12, 0.2, 0.95);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // The window where the sea rises: dark glass.
   roundRect(cr, X(86), Y(378), 28, 270, 10);
   setColour(cr, {0.02, 0.05, 0.1}, 0.92);
@@ -487,12 +478,11 @@ void paintTimer(Canvas& c) {
   // Caps top and bottom, brass.
   for (double y : {Y(362), Y(650)}) {
     roundRect(cr, X(74), y, 52, 12, 5);
-    cairo_pattern_t* b = cairo_pattern_create_linear(0, y, 0, y + 12);
-    cairo_pattern_add_color_stop_rgb(b, 0, 1, 0.88, 0.55);
-    cairo_pattern_add_color_stop_rgb(b, 1, 0.5, 0.34, 0.12);
+    Gradient b = Gradient::linear(0, y, 0, y + 12);
+    b.stop(0, 1, 0.88, 0.55);
+    b.stop(1, 0.5, 0.34, 0.12);
     cairo_set_source(cr, b);
     cairo_fill(cr);
-    cairo_pattern_destroy(b);
   }
   // A shell-like ornament under the tube.
   glow(cr, X(100), Y(662) - 2, 12, {0.6, 0.9, 1}, 0.6, 1.2);
@@ -506,22 +496,20 @@ void paintTimerFill(Canvas& c) {
   // A column of luminous sea water, round like the inside of a tube.
   cairo_t* cr = c.cr();
   cairo_rectangle(cr, 0, 0, 24, 266);
-  cairo_pattern_t* v = cairo_pattern_create_linear(0, 0, 0, 266);
-  cairo_pattern_add_color_stop_rgb(v, 0, 0.55, 0.95, 1.0);
-  cairo_pattern_add_color_stop_rgb(v, 0.5, 0.15, 0.65, 0.9);
-  cairo_pattern_add_color_stop_rgb(v, 1, 0.05, 0.3, 0.7);
+  Gradient v = Gradient::linear(0, 0, 0, 266);
+  v.stop(0, 0.55, 0.95, 1.0);
+  v.stop(0.5, 0.15, 0.65, 0.9);
+  v.stop(1, 0.05, 0.3, 0.7);
   cairo_set_source(cr, v);
   cairo_fill(cr);
-  cairo_pattern_destroy(v);
   cairo_rectangle(cr, 0, 0, 24, 266);
-  cairo_pattern_t* h = cairo_pattern_create_linear(0, 0, 24, 0);
-  cairo_pattern_add_color_stop_rgba(h, 0, 0, 0, 0.1, 0.45);
-  cairo_pattern_add_color_stop_rgba(h, 0.3, 1, 1, 1, 0.25);
-  cairo_pattern_add_color_stop_rgba(h, 0.55, 1, 1, 1, 0.0);
-  cairo_pattern_add_color_stop_rgba(h, 1, 0, 0, 0.1, 0.5);
+  Gradient h = Gradient::linear(0, 0, 24, 0);
+  h.stop(0, 0, 0, 0.1, 0.45);
+  h.stop(0.3, 1, 1, 1, 0.25);
+  h.stop(0.55, 1, 1, 1, 0.0);
+  h.stop(1, 0, 0, 0.1, 0.5);
   cairo_set_source(cr, h);
   cairo_fill(cr);
-  cairo_pattern_destroy(h);
   Rng rng(77);
   for (int i = 0; i < 26; ++i) {
     double x = rng.range(5, 19), y = rng.range(6, 262), r = rng.range(0.8, 2.2);
@@ -582,13 +570,12 @@ void paintPuFrame(Canvas& c) {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   roundRect(cr, 1, 1, 62, 62, 14);
   roundRect(cr, 8, 8, 48, 48, 9);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 64, 64);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.9, 0.6);
-  cairo_pattern_add_color_stop_rgb(p, 0.5, 0.7, 0.52, 0.25);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.35, 0.22, 0.08);
+  Gradient p = Gradient::linear(0, 0, 64, 64);
+  p.stop(0, 1.0, 0.9, 0.6);
+  p.stop(0.5, 0.7, 0.52, 0.25);
+  p.stop(1, 0.35, 0.22, 0.08);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   roundRect(cr, 1.5, 1.5, 61, 61, 14);
   cairo_set_line_width(cr, 1);
@@ -670,14 +657,13 @@ void paintGameUi(Canvas& c) {
   glassPanel(cr, 12, 26, 232, 118, plaque);
   for (double x : {254.0, 994.0}) {
     cairo_rectangle(cr, x - 1, 24, 2, 600);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 24, 0, 624);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0.85, 0.94, 1, 0);
-    cairo_pattern_add_color_stop_rgba(p, 0.15, 0.85, 0.94, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 0.85, 0.85, 0.94, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0.85, 0.94, 1, 0);
+    Gradient p = Gradient::linear(0, 24, 0, 624);
+    p.stop(0, 0.85, 0.94, 1, 0);
+    p.stop(0.15, 0.85, 0.94, 1, 0.55);
+    p.stop(0.85, 0.85, 0.94, 1, 0.55);
+    p.stop(1, 0.85, 0.94, 1, 0);
     cairo_set_source(cr, p);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
     for (double y : {110.0, 324.0, 540.0}) {
       glow(cr, x, y, 9, {0.7, 0.9, 1}, 0.55, 1.2);
       diamond(cr, x, y, 4);

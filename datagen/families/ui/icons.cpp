@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "families/ui/uikit.h"
+#include "toolkit/gradient.h"
 
 namespace dg::ui {
 
@@ -29,12 +30,11 @@ void bombIcon(cairo_t* cr, double cx, double cy, double s, bool grey, Rgb g) {
     setColour(cr, g);
     cairo_fill(cr);
   } else {
-    cairo_pattern_t* p = cairo_pattern_create_radial(bx - r * 0.35, by - r * 0.4, r * 0.1, bx, by, r);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.48, 0.58);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.07, 0.07, 0.11);
+    Gradient p = Gradient::radial(bx - r * 0.35, by - r * 0.4, r * 0.1, bx, by, r);
+    p.stop(0, 0.45, 0.48, 0.58);
+    p.stop(1, 0.07, 0.07, 0.11);
     cairo_set_source(cr, p);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   // Cap.
   cairo_save(cr);
@@ -102,15 +102,14 @@ void colorerIcon(cairo_t* cr, double cx, double cy, double s, bool grey, Rgb g) 
     cairo_fill(cr);
     return;
   }
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy + s * 0.4);
+  Gradient p = Gradient::linear(cx - s * 0.3, cy - s * 0.4, cx + s * 0.3, cy + s * 0.4);
   const int cols[5] = {1, 3, 4, 6, 7};
   for (int i = 0; i < 5; ++i) {
     Rgb c = stoneColour(cols[i]);
-    cairo_pattern_add_color_stop_rgb(p, i / 4.0, c.r, c.g, c.b);
+    p.stop(i / 4.0, c);
   }
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, s * 0.035);
   setColour(cr, {1, 1, 1}, 0.9);
   cairo_stroke(cr);
@@ -176,13 +175,12 @@ void powerToken(cairo_t* cr, int kind, double cx, double cy, double d) {
   cairo_save(cr);
   softShadow(cr, [&](double gr) { cairo_arc(cr, cx, cy + 1.5, r - 1 + gr, 0, 2 * M_PI); }, {0, 0, 0}, 0.5, 2, 3);
   cairo_arc(cr, cx, cy, r - 1.5, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
+  Gradient p = Gradient::radial(cx - r * 0.3, cy - r * 0.35, r * 0.1, cx, cy, r);
   Rgb hi = mix(c, {1, 1, 1}, 0.45), lo = shade(c, 0.55);
-  cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+  p.stop(0, hi);
+  p.stop(1, lo);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 2);
   setColour(cr, {1, 1, 1}, 0.85);
   cairo_stroke(cr);
@@ -193,12 +191,11 @@ void powerToken(cairo_t* cr, int kind, double cx, double cy, double d) {
   cairo_scale(cr, 1, 0.5);
   cairo_arc(cr, 0, 0, r * 0.62, 0, 2 * M_PI);
   cairo_restore(cr);
-  cairo_pattern_t* gl = cairo_pattern_create_linear(0, cy - r, 0, cy - r * 0.1);
-  cairo_pattern_add_color_stop_rgba(gl, 0, 1, 1, 1, 0.55);
-  cairo_pattern_add_color_stop_rgba(gl, 1, 1, 1, 1, 0.0);
+  Gradient gl = Gradient::linear(0, cy - r, 0, cy - r * 0.1);
+  gl.stop(0, 1, 1, 1, 0.55);
+  gl.stop(1, 1, 1, 1, 0.0);
   cairo_set_source(cr, gl);
   cairo_fill(cr);
-  cairo_pattern_destroy(gl);
   cairo_restore(cr);
 }
 
@@ -206,18 +203,17 @@ void powerSlotFace(cairo_t* cr, int kind, double cx, double cy, double s, bool f
   Rgb c = powerColour(kind);
   cairo_save(cr);
   roundRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.2);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - s / 2, 0, cy + s / 2);
+  Gradient p = Gradient::linear(0, cy - s / 2, 0, cy + s / 2);
   if (full) {
     Rgb a = mix(c, {1, 1, 1}, 0.35), b = shade(c, 0.62);
-    cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+    p.stop(0, a);
+    p.stop(1, b);
   } else {
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.20, 0.24, 0.30);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.12, 0.17);
+    p.stop(0, 0.20, 0.24, 0.30);
+    p.stop(1, 0.10, 0.12, 0.17);
   }
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   if (full) {
     cairo_save(cr);
     roundRect(cr, cx - s / 2, cy - s / 2, s, s, s * 0.2);

@@ -3,15 +3,16 @@
 #include <cmath>
 #include <string>
 
-#include "family.h"
-#include "toolkit/rng.h"
 #include "families/ui/mapgeometry.h"
 #include "families/ui/scene.h"
 #include "families/ui/stonepaint.h"
 #include "families/ui/textfit.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/gradient.h"
 #include "toolkit/noise.h"
+#include "toolkit/rng.h"
 
 namespace dg::ui {
 namespace {
@@ -147,12 +148,11 @@ void fanPiece(Canvas& c, int i) {
   cairo_line_to(cr, bx, by);
   cairo_curve_to(cr, 70 + 10, by + 6, 70 - 10, by + 6, ax, ay);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 320);
-  cairo_pattern_add_color_stop_rgba(p, 0, col.r, col.g, col.b, 0.55);
-  cairo_pattern_add_color_stop_rgba(p, 1, col.r * 0.5, col.g * 0.5, col.b * 0.6, 0.35);
+  Gradient p = Gradient::linear(0, 0, 0, 320);
+  p.stop(0, col, 0.55);
+  p.stop(1, col.r * 0.5, col.g * 0.5, col.b * 0.6, 0.35);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.5);
   setColour(cr, mix(col, {1, 1, 1}, 0.6), 0.8);
   cairo_stroke(cr);
@@ -170,20 +170,18 @@ void socket(Canvas& c, int i) {
   Rgb col = seriesColour(i);
   softShadow(cr, [&](double g) { cairo_arc(cr, 75, 78, 66 + g, 0, 2 * M_PI); }, {0, 0, 0}, 0.5, 6, 5);
   cairo_arc(cr, 75, 75, 68, 0, 2 * M_PI);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 7, 0, 143);
+  Gradient p = Gradient::linear(0, 7, 0, 143);
   Rgb a = mix(col, {1, 1, 1}, 0.5), b = shade(col, 0.45);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  p.stop(0, a);
+  p.stop(1, b);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_arc(cr, 75, 75, 50, 0, 2 * M_PI);
-  cairo_pattern_t* h = cairo_pattern_create_radial(75, 60, 5, 75, 75, 52);
-  cairo_pattern_add_color_stop_rgb(h, 0, 0.10, 0.16, 0.26);
-  cairo_pattern_add_color_stop_rgb(h, 1, 0.02, 0.04, 0.08);
+  Gradient h = Gradient::radial(75, 60, 5, 75, 75, 52);
+  h.stop(0, 0.10, 0.16, 0.26);
+  h.stop(1, 0.02, 0.04, 0.08);
   cairo_set_source(cr, h);
   cairo_fill(cr);
-  cairo_pattern_destroy(h);
   cairo_arc(cr, 75, 75, 50, M_PI * 0.15, M_PI * 0.85);
   cairo_set_line_width(cr, 3);
   setColour(cr, {1, 1, 1}, 0.3);
@@ -197,12 +195,11 @@ void pole(Canvas& c) {
   // A slim brass pole with rings and a small light on top, standing between two spokes.
   cairo_t* cr = c.cr();
   cairo_rectangle(cr, 6, 14, 4, 322);
-  cairo_pattern_t* p = cairo_pattern_create_linear(6, 0, 10, 0);
-  cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.88, 0.6);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.3, 0.1);
+  Gradient p = Gradient::linear(6, 0, 10, 0);
+  p.stop(0, 1.0, 0.88, 0.6);
+  p.stop(1, 0.45, 0.3, 0.1);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   for (double y : {60.0, 170.0, 280.0}) {
     roundRect(cr, 3, y, 10, 5, 2);
     setColour(cr, {0.95, 0.8, 0.5});
@@ -226,12 +223,11 @@ void hubPlate(Canvas& c) {
   cairo_arc(cr, 474 - r, 8 + r, r, 1.5 * M_PI, 2 * M_PI);
   cairo_line_to(cr, 474, 180);
   cairo_close_path(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 8, 0, 180);
-  cairo_pattern_add_color_stop_rgba(p, 0, ink::panelTop.r, ink::panelTop.g, ink::panelTop.b, 0.92);
-  cairo_pattern_add_color_stop_rgba(p, 1, ink::panelBottom.r, ink::panelBottom.g, ink::panelBottom.b, 0.96);
+  Gradient p = Gradient::linear(0, 8, 0, 180);
+  p.stop(0, ink::panelTop, 0.92);
+  p.stop(1, ink::panelBottom, 0.96);
   cairo_set_source(cr, p);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
   cairo_set_line_width(cr, 1.6);
   setColour(cr, ink::rim, 0.7);
   cairo_stroke(cr);

@@ -3,9 +3,9 @@
 // help pictures.
 #include <cmath>
 
-#include "family.h"
 #include "families/ui/dialogs.h"
 #include "families/ui/icons.h"
+#include "family.h"
 
 namespace dg::ui {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 
+#include "toolkit/gradient.h"
 #include "toolkit/paths.h"
 
 namespace dg::ui {
@@ -156,14 +157,13 @@ void Scene::backdrop(const std::string& name, double brightness) {
       image("dataEN/BG/drops/" + std::to_string(k) + "/" + name + ".png", qx[k - 1], qy[k - 1], d);
     }
   } else {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 768);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.55, 0.62, 0.78);
-    cairo_pattern_add_color_stop_rgb(p, 0.55, 0.85, 0.72, 0.62);
-    cairo_pattern_add_color_stop_rgb(p, 0.56, 0.25, 0.45, 0.6);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.1, 0.22, 0.35);
+    Gradient p = Gradient::linear(0, 0, 0, 768);
+    p.stop(0, 0.55, 0.62, 0.78);
+    p.stop(0.55, 0.85, 0.72, 0.62);
+    p.stop(0.56, 0.25, 0.45, 0.6);
+    p.stop(1, 0.1, 0.22, 0.35);
     cairo_set_source(c, p);
     cairo_paint(c);
-    cairo_pattern_destroy(p);
   }
   if (brightness < 1) {
     cairo_set_source_rgba(c, 0, 0, 0, 1 - brightness);

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/canvas.h"
 #include "families/ui/uikit.h"
+#include "toolkit/canvas.h"
 
 namespace dg::ui {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "families/ui/uikit.h"
+#include "toolkit/gradient.h"
 #include "toolkit/noise.h"
 
 namespace dg::ui {
@@ -81,23 +82,21 @@ void facetedBody(cairo_t* cr, double cx, double cy, Rgb c, double table, double 
     // Each facet brightens toward its outer edge, as light catches the rim of cut glass.
     double mx = (f.a[0] + f.b[0]) / 2, my = (f.a[1] + f.b[1]) / 2;
     double ix = (f.c[0] + f.d[0]) / 2, iy = (f.c[1] + f.d[1]) / 2;
-    cairo_pattern_t* p = cairo_pattern_create_linear(ix, iy, mx, my);
+    Gradient p = Gradient::linear(ix, iy, mx, my);
     Rgb inner = facet(c, f.k * 0.94, light), outer = facet(c, f.k * 1.08, light);
-    cairo_pattern_add_color_stop_rgb(p, 0, inner.r, inner.g, inner.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, outer.r, outer.g, outer.b);
+    p.stop(0, inner);
+    p.stop(1, outer);
     cairo_set_source(cr, p);
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
   }
   // The table: light from the upper left and a refracted glow in its lower right.
   diamond(cr, cx, cy, t);
-  cairo_pattern_t* p = cairo_pattern_create_linear(cx - t, cy - t, cx + t, cy + t);
+  Gradient p = Gradient::linear(cx - t, cy - t, cx + t, cy + t);
   Rgb a = facet(c, k(1.22), light), b = facet(c, k(0.92), light);
-  cairo_pattern_add_color_stop_rgb(p, 0, a.r, a.g, a.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, b.r, b.g, b.b);
+  p.stop(0, a);
+  p.stop(1, b);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_save(cr);
   diamond(cr, cx, cy, t);
   cairo_clip(cr);
@@ -152,13 +151,12 @@ void anchorBody(cairo_t* cr, double cx, double cy, double light) {
   // The metal clasp: an iron band across the stone with rivets, and a ring at the top.
   double bandY = cy - 4;
   cairo_rectangle(cr, cx - kR, bandY - 6, 2 * kR, 12);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, bandY - 6, 0, bandY + 6);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.62 * light, 0.60 * light, 0.56 * light);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, 0.40 * light, 0.39 * light, 0.37 * light);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.16 * light, 0.15 * light, 0.15 * light);
+  Gradient p = Gradient::linear(0, bandY - 6, 0, bandY + 6);
+  p.stop(0, 0.62 * light, 0.60 * light, 0.56 * light);
+  p.stop(0.35, 0.40 * light, 0.39 * light, 0.37 * light);
+  p.stop(1, 0.16 * light, 0.15 * light, 0.15 * light);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   for (double rx : {-22.0, 0.0, 22.0}) {
     cairo_arc(cr, cx + rx, bandY, 2.2, 0, 2 * M_PI);
     setColour(cr, {0.80 * light, 0.78 * light, 0.72 * light});

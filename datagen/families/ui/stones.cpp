@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "family.h"
 #include "families/ui/stonepaint.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "family.h"
 
 namespace dg::ui {
 namespace {

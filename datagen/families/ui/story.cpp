@@ -4,10 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "family.h"
 #include "families/ui/icons.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
+#include "family.h"
+#include "toolkit/gradient.h"
 
 namespace dg::ui {
 namespace {
@@ -51,12 +52,11 @@ void storyBorder(Canvas& c) {
     cairo_stroke(cr);
   }
   diamond(cr, ex, ey, 22);
-  cairo_pattern_t* p = cairo_pattern_create_linear(ex - 22, ey - 22, ex + 22, ey + 22);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.95, 0.98, 1);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.45, 0.65, 0.85);
+  Gradient p = Gradient::linear(ex - 22, ey - 22, ex + 22, ey + 22);
+  p.stop(0, 0.95, 0.98, 1);
+  p.stop(1, 0.45, 0.65, 0.85);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Clear the picture area completely: nothing of the border may veil the story pictures.
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   cairo_rectangle(cr, 40, 40, 944, 470);

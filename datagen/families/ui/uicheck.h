@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "family.h"
 #include "families/ui/uikit.h"
+#include "family.h"
 #include "toolkit/sheet.h"
 
 namespace dg::ui {

@@ -1,5 +1,6 @@
 #include "families/ui/uikit.h"
 
+#include "toolkit/gradient.h"
 #include "toolkit/noise.h"
 #include "toolkit/typeface.h"
 
@@ -84,18 +85,17 @@ void drop(cairo_t* cr, double cx, double cy, double s) {
 // ---- light ----------------------------------------------------------------------------------
 
 void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a0, double falloff) {
-  cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+  Gradient p = Gradient::radial(cx, cy, 0, cx, cy, r);
   for (int i = 0; i <= 12; ++i) {
     double t = i / 12.0;
     double a = a0 * std::pow(1 - t, falloff * 1.5) * (1 - t * t * 0.0);
-    cairo_pattern_add_color_stop_rgba(p, t, c.r, c.g, c.b, std::max(0.0, a));
+    p.stop(t, c, std::max(0.0, a));
   }
   cairo_save(cr);
   cairo_set_source(cr, p);
   cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_restore(cr);
-  cairo_pattern_destroy(p);
 }
 
 void softShadow(cairo_t* cr, const std::function<void(double)>& path, Rgb c, double alpha, double spread,
@@ -146,31 +146,28 @@ void glassPanel(cairo_t* cr, double x, double y, double w, double h, const Panel
 
   // Body: a deep-sea gradient, slightly see-through.
   roundRect(cr, x, y, w, h, r);
-  cairo_pattern_t* body = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(body, 0, st.top.r, st.top.g, st.top.b, st.alpha);
-  cairo_pattern_add_color_stop_rgba(body, 1, st.bottom.r, st.bottom.g, st.bottom.b, std::min(1.0, st.alpha + 0.03));
+  Gradient body = Gradient::linear(0, y, 0, y + h);
+  body.stop(0, st.top, st.alpha);
+  body.stop(1, st.bottom, std::min(1.0, st.alpha + 0.03));
   cairo_set_source(cr, body);
   cairo_fill_preserve(cr);
-  cairo_pattern_destroy(body);
 
   // Frost and a sheen from the upper left, clipped to the body.
   cairo_save(cr);
   cairo_clip(cr);
   frost(cr, x, y, w, h, st.frost, st.seed);
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(x, y, x + w * 0.35, y + h * 0.9);
-  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.13);
-  cairo_pattern_add_color_stop_rgba(sheen, 0.45, 1, 1, 1, 0.03);
-  cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
+  Gradient sheen = Gradient::linear(x, y, x + w * 0.35, y + h * 0.9);
+  sheen.stop(0, 1, 1, 1, 0.13);
+  sheen.stop(0.45, 1, 1, 1, 0.03);
+  sheen.stop(1, 1, 1, 1, 0.0);
   cairo_set_source(cr, sheen);
   cairo_paint(cr);
-  cairo_pattern_destroy(sheen);
   // Light pooled along the bottom edge, as in a lit glass slab.
-  cairo_pattern_t* pool = cairo_pattern_create_linear(0, y + h - 30, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(pool, 0, 0.55, 0.8, 1, 0);
-  cairo_pattern_add_color_stop_rgba(pool, 1, 0.55, 0.8, 1, 0.10);
+  Gradient pool = Gradient::linear(0, y + h - 30, 0, y + h);
+  pool.stop(0, 0.55, 0.8, 1, 0);
+  pool.stop(1, 0.55, 0.8, 1, 0.10);
   cairo_set_source(cr, pool);
   cairo_paint(cr);
-  cairo_pattern_destroy(pool);
   cairo_restore(cr);
 
   // Rim: a dark outer line, a light inner line brighter at the top.
@@ -179,14 +176,13 @@ void glassPanel(cairo_t* cr, double x, double y, double w, double h, const Panel
   setColour(cr, ink::shadow, 0.7);
   cairo_stroke(cr);
   roundRect(cr, x + 1.75, y + 1.75, w - 3.5, h - 3.5, r - 1.5);
-  cairo_pattern_t* rim = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(rim, 0, ink::rim.r, ink::rim.g, ink::rim.b, 0.85);
-  cairo_pattern_add_color_stop_rgba(rim, 0.5, ink::rim.r, ink::rim.g, ink::rim.b, 0.35);
-  cairo_pattern_add_color_stop_rgba(rim, 1, ink::rim.r, ink::rim.g, ink::rim.b, 0.55);
+  Gradient rim = Gradient::linear(0, y, 0, y + h);
+  rim.stop(0, ink::rim, 0.85);
+  rim.stop(0.5, ink::rim, 0.35);
+  rim.stop(1, ink::rim, 0.55);
   cairo_set_source(cr, rim);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_pattern_destroy(rim);
   if (st.innerLine) {
     roundRect(cr, x + 7.5, y + 7.5, w - 15, h - 15, std::max(2.0, r - 6));
     setColour(cr, ink::rim, 0.12);
@@ -199,35 +195,32 @@ void glassPanel(cairo_t* cr, double x, double y, double w, double h, const Panel
 void well(cairo_t* cr, double x, double y, double w, double h, double r, double alpha) {
   cairo_save(cr);
   roundRect(cr, x, y, w, h, r);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(p, 0, 0.0, 0.02, 0.06, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, 0.03, 0.07, 0.14, alpha * 0.8);
+  Gradient p = Gradient::linear(0, y, 0, y + h);
+  p.stop(0, 0.0, 0.02, 0.06, alpha);
+  p.stop(1, 0.03, 0.07, 0.14, alpha * 0.8);
   cairo_set_source(cr, p);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   // Inner shadow along the top, light along the bottom edge.
   roundRect(cr, x + 0.5, y + 0.5, w - 1, h - 1, r);
-  cairo_pattern_t* e = cairo_pattern_create_linear(0, y, 0, y + h);
-  cairo_pattern_add_color_stop_rgba(e, 0, 0, 0, 0, 0.6);
-  cairo_pattern_add_color_stop_rgba(e, 0.5, 0.5, 0.7, 0.9, 0.15);
-  cairo_pattern_add_color_stop_rgba(e, 1, 0.8, 0.9, 1.0, 0.45);
+  Gradient e = Gradient::linear(0, y, 0, y + h);
+  e.stop(0, 0, 0, 0, 0.6);
+  e.stop(0.5, 0.5, 0.7, 0.9, 0.15);
+  e.stop(1, 0.8, 0.9, 1.0, 0.45);
   cairo_set_source(cr, e);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
-  cairo_pattern_destroy(e);
   cairo_restore(cr);
 }
 
 void divider(cairo_t* cr, double x0, double x1, double y, double alpha) {
   cairo_save(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(x0, 0, x1, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0, ink::rim.r, ink::rim.g, ink::rim.b, 0);
-  cairo_pattern_add_color_stop_rgba(p, 0.5, ink::rim.r, ink::rim.g, ink::rim.b, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, ink::rim.r, ink::rim.g, ink::rim.b, 0);
+  Gradient p = Gradient::linear(x0, 0, x1, 0);
+  p.stop(0, ink::rim, 0);
+  p.stop(0.5, ink::rim, alpha);
+  p.stop(1, ink::rim, 0);
   cairo_set_source(cr, p);
   cairo_rectangle(cr, x0, y, x1 - x0, 1);
   cairo_fill(cr);
-  cairo_pattern_destroy(p);
   cairo_restore(cr);
 }
 
