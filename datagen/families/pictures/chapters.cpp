@@ -426,38 +426,6 @@ void sheetChapters(const std::string& dir, const std::string& out) {
     writePng(out + "/tiles-bg" + std::to_string(ch) + ".png", sheet);
     writePng(out + "/assembled-bg" + std::to_string(ch) + ".png", whole);
   }
-  // The picture board after the seventh level of a chapter mirrored on both axes: 15 tiles in
-  // place over their shadows, two flying in, as the win sequence draws them.
-  for (int ch : {4, 9}) {
-    ui::Scene board(dir);
-    board.backdrop("bgbuildback");
-    L::Direction d = L::chapterDirection(ch);
-    for (int i = 1; i <= 15; ++i) {
-      L::Point p = L::home(i, d);
-      ui::Draw sh;
-      sh.sx = 0.99 * (d.x == -1 ? -1 : 1);
-      sh.sy = 0.99 * (d.y == -1 ? -1 : 1);
-      board.image(shadowFile(i), p.x + 8, p.y + 8, sh);
-    }
-    for (int i = 1; i <= 15; ++i) {
-      L::Point p = L::home(i, d);
-      ui::Draw t;
-      t.sx = t.sy = 0.99;
-      board.image(folder(ch) + "tile" + std::to_string(i) + ".png", p.x, p.y, t);
-    }
-    for (int i = 16; i <= 17; ++i) {
-      L::Point p = L::home(i, d);
-      double fx = p.x + (p.x < 512 ? -120 : 120) * (i - 15), fy = p.y + (p.y < 384 ? -90 : 90) * (i - 15);
-      ui::Draw sh, t;
-      sh.sx = 1.2 * (d.x == -1 ? -1 : 1);
-      sh.sy = 1.2 * (d.y == -1 ? -1 : 1);
-      sh.rotation = t.rotation = 25.0 * (i - 15);
-      t.sx = t.sy = 1.2;
-      board.image(shadowFile(i), fx + 40, fy + 40, sh);
-      board.image(folder(ch) + "tile" + std::to_string(i) + ".png", fx, fy, t);
-    }
-    board.write(out + "/screen-picture-board-bg" + std::to_string(ch) + ".png");
-  }
 }
 
 // Twelve chapter jobs and the shadows, spread over the cores with the other families' work.

@@ -11,7 +11,6 @@
 #include "families/pictures/quarters.h"
 #include "families/pictures/scenes.h"
 #include "families/pictures/text.h"
-#include "families/ui/scene.h"
 #include "families/ui/uikit.h"
 #include "family.h"
 #include "toolkit/gradient.h"
@@ -474,46 +473,6 @@ void sheet(const std::string& dir, const std::string& out) {
   for (const Picture& p : pictures()) paths.push_back(p.path);
   sheetOfFiles(dir, paths, out + "/title-images.png", "Start-up images: frame, logos, loading bar, pointers",
                       {1600, 300, 0.0, true});
-  // The loading screen just before the title picture shatters, and the main menu's backdrop
-  // with its frame and logo, as the game draws them.
-  ui::Scene load(dir);
-  load.backdrop("title2");
-  for (auto [x, y, w, h] : {std::array{0, 0, 1024, 60}, {0, 708, 1024, 60}, {0, 60, 60, 648}, {964, 60, 60, 648}}) {
-    ui::Draw d;
-    d.topLeft = d.clip = true;
-    d.cx = x, d.cy = y, d.cw = w, d.ch = h;
-    load.image("dataEN/BG/titleover.png", 0, 0, d);
-  }
-  for (int i = 1; i <= layout::kPieces; ++i) {
-    layout::Point p = layout::home(i);
-    ui::Draw d;
-    d.sx = d.sy = i <= 6 ? 0.995 : 1.0;  // the first crack groups have opened
-    load.image("dataEN/BG/bg1/tile" + std::to_string(i) + ".png", p.x, p.y, d);
-  }
-  load.image("dataEN/ui/loadtext.png", 512, 708 - 70);
-  load.image("dataEN/ui/loadbar.png", 519, 708);
-  ui::Draw fill;
-  fill.clip = true;
-  fill.cx = 0, fill.cy = 0, fill.cw = 328 + (240 - 150) * 3.68, fill.ch = 768;
-  load.image("dataEN/ui/loadfill.png", 512, 708 - 7, fill);
-  load.image("dataEN/ui/logoglow.png", 512, 110);
-  load.image("dataEN/ui/logo2.png", 512, 110);
-  load.image("dataEN/ui/cursor.png", 700 + 29, 400 + 32);
-  load.write(out + "/screen-loading.png");
-
-  ui::Scene menu(dir);
-  menu.backdrop("title2");
-  ui::Draw glow;
-  glow.rotation = 30;
-  menu.image("dataEN/ui/logoglow.png", 512, 265, glow);
-  menu.image("dataEN/ui/logo2.png", 512, 265);
-  for (auto [x, y, w, h] : {std::array{0, 0, 1024, 80}, {0, 688, 1024, 80}, {0, 80, 80, 608}, {944, 80, 80, 608}}) {
-    ui::Draw d;
-    d.topLeft = d.clip = true;
-    d.cx = x, d.cy = y, d.cw = w, d.ch = h;
-    menu.image("dataEN/BG/titleover.png", 0, 0, d);
-  }
-  menu.write(out + "/screen-menu-backdrop.png");
 }
 
 }  // namespace

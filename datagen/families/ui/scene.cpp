@@ -51,18 +51,7 @@ void Scene::image(const std::string& rel, double x, double y, const Draw& d) {
     return;
   }
   double ox = d.topLeft ? 0 : -img->width() / 2, oy = d.topLeft ? 0 : -img->height() / 2;
-  if (d.tint < 1) {
-    // Darken the image's own pixels before it is blended.
-    cairo_push_group(c);
-    cairo_set_source_surface(c, img->surface(), ox, oy);
-    cairo_paint(c);
-    cairo_set_operator(c, CAIRO_OPERATOR_ATOP);
-    cairo_set_source_rgba(c, 0, 0, 0, 1 - d.tint);
-    cairo_paint(c);
-    cairo_pop_group_to_source(c);
-  } else {
-    cairo_set_source_surface(c, img->surface(), ox, oy);
-  }
+  cairo_set_source_surface(c, img->surface(), ox, oy);
   cairo_pattern_set_filter(cairo_get_source(c), CAIRO_FILTER_GOOD);
   if (d.additive) cairo_set_operator(c, CAIRO_OPERATOR_ADD);
   cairo_paint_with_alpha(c, std::clamp(d.alpha, 0.0, 1.0));

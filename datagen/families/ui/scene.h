@@ -1,8 +1,9 @@
 #pragma once
-// A stand-in for the game's screen, for composites: draws the generated images the way the game
-// does (handle at the centre or the top-left corner, alpha, scale, rotation, additive light,
-// clip rectangles) and writes texts with the generated bitmap fonts when they exist (else with
-// a stand-in face of the same height), so a person can see whether everything lands in place.
+// A stand-in for the game's screen: draws the generated images the way the game does (handle at
+// the centre or the top-left corner, alpha, scale, rotation, additive light, clip rectangles) and
+// writes texts with the generated bitmap fonts when they exist (else with a stand-in face of the
+// same height). The checks measure what it draws (where a text's ink lands, what the menu's logo
+// adds under a dialog, how the picture board's tiles meet); the composites show it to people.
 #include <map>
 #include <memory>
 #include <string>
@@ -19,7 +20,6 @@ struct Draw {
   bool additive = false;
   bool topLeft = false;
   bool clip = false;
-  double tint = 1;  // grey tint: 0.5 draws at half brightness (a dimmed button)
   double cx = 0, cy = 0, cw = 0, ch = 0;  // clip rectangle when clip is set
 };
 
