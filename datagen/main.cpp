@@ -15,6 +15,7 @@
 #include "decode.h"
 #include "family.h"
 #include "manifest.h"
+#include "outfolder.h"
 #include "toolkit/parallel.h"
 
 namespace {
@@ -29,35 +30,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 namespace fs = std::filesystem;
-
-// Left in OUTDIR by every run: what lies in OUTDIR/dataEN and OUTDIR/icon.ico was made by us and
-// may be replaced. Without it, those names belong to someone else and stay untouched.
-constexpr const char* kMarker = ".pellomira-datagen";
-
-// Clears what an earlier run left, so a file that an older generator made and this one does not
-// (a renamed folder, say) cannot linger. Returns false, touching nothing, when OUTDIR holds a
-// dataEN or icon.ico that no run of ours made.
-bool clearEarlierRun(const fs::path& out) {
-  std::error_code ec;
-  bool ours = fs::is_regular_file(fs::symlink_status(out / kMarker, ec));
-  bool taken = fs::exists(fs::symlink_status(out / "dataEN", ec)) || fs::exists(fs::symlink_status(out / "icon.ico", ec));
-  if (taken && !ours) {
-    std::fprintf(stderr, "datagen: %s already holds dataEN or icon.ico that datagen did not make; not touching it\n",
-                 out.c_str());
-    return false;
-  }
-  if (!ours) return true;
-  if (fs::is_directory(fs::symlink_status(out / "dataEN", ec))) fs::remove_all(out / "dataEN", ec);
-  if (fs::is_regular_file(fs::symlink_status(out / "icon.ico", ec))) fs::remove(out / "icon.ico", ec);
-  return true;
-}
-
-bool markAsOurs(const fs::path& out) {
-  std::FILE* f = std::fopen((out / kMarker).c_str(), "wb");
-  if (!f) return false;
-  bool ok = std::fputs("written by datagen\n", f) >= 0;
-  return std::fclose(f) == 0 && ok;
-}
 
 std::string folded(std::string s) {
   for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -88,10 +60,13 @@ std::vector<std::string> missingFiles(const fs::path& out) {
 
 int generate(const std::string& out) {
   auto start = std::chrono::steady_clock::now();
-  std::error_code ec;
-  fs::create_directories(out, ec);
-  if (!fs::is_directory(out) || !clearEarlierRun(out) || !markAsOurs(out)) {
-    std::fprintf(stderr, "datagen: cannot write into %s\n", out.c_str());
+  if (std::string why = dg::forbiddenOutput(out); !why.empty()) {
+    std::fprintf(stderr, "datagen: %s is %s; give datagen a folder of its own\n", out.c_str(), why.c_str());
+    return 2;
+  }
+  std::string work;
+  if (std::string why = dg::beginOutput(out, work); !why.empty()) {
+    std::fprintf(stderr, "datagen: cannot write into %s: %s\n", out.c_str(), why.c_str());
     return 1;
   }
   // One job per family, or the family's own jobs when it splits its work.
@@ -104,9 +79,9 @@ int generate(const std::string& out) {
   for (const auto& f : dg::families()) {
     if (f.jobCount && f.generateJob) {
       for (int j = 0, n = f.jobCount(); j < n; ++j)
-        jobs.push_back({std::string(f.name) + " " + std::to_string(j), [&f, &out, j] { f.generateJob(out, j); }});
+        jobs.push_back({std::string(f.name) + " " + std::to_string(j), [&f, &work, j] { f.generateJob(work, j); }});
     } else if (f.generate) {
-      jobs.push_back({f.name, [&f, &out] { f.generate(out); }});
+      jobs.push_back({f.name, [&f, &work] { f.generate(work); }});
     }
   }
   dg::parallelFor(jobs.size(), [&](size_t i) {
@@ -118,9 +93,14 @@ int generate(const std::string& out) {
   if (std::getenv("DATAGEN_TIMES"))
     for (const auto& j : jobs) std::fprintf(stderr, "%8.2f s from %6.2f s  %s\n", j.seconds, j.began, j.name.c_str());
   auto failures = dg::generationFailures();
-  for (const auto& p : missingFiles(out)) failures.push_back(p + " was not written");
+  for (const auto& p : missingFiles(work)) failures.push_back(p + " was not written");
+  if (failures.empty())
+    if (std::string why = dg::finishOutput(out, work); !why.empty()) failures.push_back("cannot finish " + out + ": " + why);
   for (const auto& f : failures) std::fprintf(stderr, "datagen: %s\n", f.c_str());
-  if (!failures.empty()) return 1;
+  if (!failures.empty()) {
+    dg::abandonOutput(work);
+    return 1;
+  }
   std::printf("datagen: %zu families (%zu jobs) written to %s in %.1f s\n", dg::families().size(), jobs.size(),
               out.c_str(), secondsSince(start));
   return 0;

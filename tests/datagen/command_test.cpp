@@ -1,11 +1,13 @@
-// The generator's command line never writes where it should not: an empty output path, or a
-// folder whose dataEN/icon.ico it did not make, is refused; a write that fails is an error.
+// The generator's command line never writes where it should not: an empty output path, the root
+// or the home folder, a folder whose dataEN/icon.ico it did not make, or a link at any name it
+// writes is refused; a write that fails is an error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/owned_dir.h"
@@ -14,13 +16,68 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int runDatagen(const std::string& out) {
-  std::string cmd = std::string("'") + DATAGEN_PROGRAM + "' '" + out + "' >/dev/null 2>&1";
+// Runs the generator on `out`, with `env` ("NAME=value ...") before it.
+int runDatagen(const std::string& out, const std::string& env = "") {
+  std::string cmd = env + " '" + DATAGEN_PROGRAM + "' '" + out + "' >/dev/null 2>&1";
   int status = std::system(cmd.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+size_t entriesBelow(const std::string& dir) {
+  size_t n = 0;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) ++n;
+  return n;
+}
+
 TEST(DatagenCommand, RefusesAnEmptyOutputPath) { EXPECT_EQ(runDatagen(""), 2); }
+
+// Refused before anything is made there: the marker would be the first.
+TEST(DatagenCommand, RefusesTheRootFolder) {
+  EXPECT_EQ(runDatagen("/"), 2);
+  EXPECT_FALSE(fs::exists(fs::symlink_status("/.pellomira-datagen")));
+}
+
+TEST(DatagenCommand, RefusesTheHomeFolder) {
+  pmtest::OwnedTempDir home("pellomira-datagen-home-");
+  ASSERT_FALSE(home.path().empty());
+  for (const std::string& out : {home.path(), home.path() + "/", home.path() + "/."}) {
+    EXPECT_EQ(runDatagen(out, "HOME='" + home.path() + "'"), 2) << out;
+    EXPECT_EQ(entriesBelow(home.path()), 0u) << out;
+  }
+}
+
+// A folder that an earlier run made, in which one of the names datagen writes (or its marker) has
+// become a link to someone else's file or folder: the run stops, and nothing is written through
+// the link.
+TEST(DatagenCommand, NeverWritesThroughALink) {
+  struct Case {
+    const char* name;
+    bool toFolder;
+  };
+  for (const Case& c : {Case{"dataEN", true}, Case{"icon.ico", false}, Case{".pellomira-datagen", false}}) {
+    pmtest::OwnedTempDir dir("pellomira-datagen-cmd-");
+    pmtest::OwnedTempDir elsewhere("pellomira-datagen-else-");
+    ASSERT_FALSE(dir.path().empty() || elsewhere.path().empty());
+    if (std::string(c.name) != ".pellomira-datagen") std::ofstream(dir.path() + "/.pellomira-datagen") << "written by datagen\n";
+    // What lies elsewhere: a folder laid out like a data set, or a single file.
+    std::string target = elsewhere.path() + (c.toFolder ? "" : "/precious.txt");
+    if (c.toFolder) fs::create_directories(elsewhere.path() + "/BG/bg1");
+    std::ofstream(c.toFolder ? elsewhere.path() + "/BG/bg1/direction.txt" : target) << "keep";
+    const size_t before = entriesBelow(elsewhere.path());
+    fs::create_symlink(target, dir.path() + "/" + c.name);
+
+    EXPECT_EQ(runDatagen(dir.path()), 1) << c.name;
+    EXPECT_TRUE(fs::is_symlink(dir.path() + "/" + c.name)) << c.name;
+    EXPECT_TRUE(contents(c.toFolder ? elsewhere.path() + "/BG/bg1/direction.txt" : target) == "keep") << c.name;
+    EXPECT_EQ(entriesBelow(elsewhere.path()), before) << c.name;
+  }
+}
 
 TEST(DatagenCommand, LeavesAFolderItDidNotMakeAlone) {
   pmtest::OwnedTempDir dir("pellomira-datagen-cmd-");

@@ -1,0 +1,129 @@
+#include "outfolder.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace dg {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Left in OUTDIR by every run: what lies in OUTDIR/dataEN and OUTDIR/icon.ico was made by us and
+// may be replaced. Without it, those names belong to someone else and stay untouched.
+constexpr const char* kMarker = ".pellomira-datagen";
+// A run's working folder inside OUTDIR: OUTDIR/.pellomira-datagen-run-XXXXXX.
+constexpr const char* kWorkPrefix = ".pellomira-datagen-run-";
+
+enum class Kind { none, folder, file, other };
+
+// What lies at `p`, without following a link (a link is `other`).
+Kind kindAt(const fs::path& p) {
+  std::error_code ec;
+  fs::file_status s = fs::symlink_status(p, ec);
+  if (ec || !fs::exists(s)) return Kind::none;
+  if (fs::is_directory(s)) return Kind::folder;
+  if (fs::is_regular_file(s)) return Kind::file;
+  return Kind::other;
+}
+
+bool same(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  return fs::equivalent(a, b, ec) && !ec;
+}
+
+// The names a run replaces must hold what a run makes there, or nothing.
+std::string checkOurNames(const fs::path& out) {
+  if (Kind k = kindAt(out / "dataEN"); k != Kind::none && k != Kind::folder)
+    return "its dataEN is a link or not a folder";
+  if (Kind k = kindAt(out / "icon.ico"); k != Kind::none && k != Kind::file)
+    return "its icon.ico is a link or not a file";
+  return "";
+}
+
+bool markAsOurs(const fs::path& out) {
+  // O_NOFOLLOW: a link left at the marker's name is never written through.
+  int fd = ::open((out / kMarker).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  static const char kText[] = "written by datagen\n";
+  bool ok = ::write(fd, kText, sizeof kText - 1) == static_cast<ssize_t>(sizeof kText - 1);
+  return ::close(fd) == 0 && ok;
+}
+
+// Working folders of earlier runs that were stopped before they finished.
+void removeStoppedRuns(const fs::path& out) {
+  std::error_code ec;
+  std::vector<fs::path> stale;
+  for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(kWorkPrefix, 0) == 0 && kindAt(it->path()) == Kind::folder)
+      stale.push_back(it->path());
+  for (const auto& p : stale) fs::remove_all(p, ec);
+}
+
+}  // namespace
+
+std::string forbiddenOutput(const std::string& out) {
+  if (same(out, "/")) return "the root folder";
+  std::vector<std::string> homes;
+  if (const char* h = std::getenv("HOME"); h && *h) homes.push_back(h);
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) homes.push_back(pw->pw_dir);
+  for (const auto& h : homes)
+    if (same(out, h)) return "the home folder";
+  return "";
+}
+
+std::string beginOutput(const std::string& outDir, std::string& work) {
+  const fs::path out(outDir);
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (!fs::is_directory(out, ec)) return "it is not a folder";
+  const Kind marker = kindAt(out / kMarker);
+  if (marker != Kind::none && marker != Kind::file) return "its .pellomira-datagen is a link or not a file";
+  const bool taken = kindAt(out / "dataEN") != Kind::none || kindAt(out / "icon.ico") != Kind::none;
+  if (taken && marker == Kind::none) return "it already holds dataEN or icon.ico that datagen did not make";
+  if (std::string why = checkOurNames(out); !why.empty()) return why;
+  if (!markAsOurs(out)) return "the marker .pellomira-datagen cannot be written";
+  removeStoppedRuns(out);
+  std::string pattern = (out / kWorkPrefix).string() + "XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (!::mkdtemp(name.data())) return "no working folder can be made in it";
+  work = name.data();
+  return "";
+}
+
+std::string finishOutput(const std::string& outDir, const std::string& workDir) {
+  const fs::path out(outDir), work(workDir);
+  // Someone may have put a link there while the run was working.
+  if (std::string why = checkOurNames(out); !why.empty()) return why;
+  std::error_code ec;
+  // The earlier dataEN goes into the working folder and leaves with it.
+  if (kindAt(out / "dataEN") == Kind::folder) {
+    fs::rename(out / "dataEN", work / "earlier-dataEN", ec);
+    if (ec) return "the earlier dataEN cannot be moved away: " + ec.message();
+  }
+  // A rename replaces a link at the new name; it never writes through it.
+  fs::rename(work / "dataEN", out / "dataEN", ec);
+  if (ec) {
+    std::error_code back;
+    if (kindAt(work / "earlier-dataEN") == Kind::folder) fs::rename(work / "earlier-dataEN", out / "dataEN", back);
+    return "dataEN cannot be moved into place: " + ec.message();
+  }
+  fs::rename(work / "icon.ico", out / "icon.ico", ec);
+  if (ec) return "icon.ico cannot be moved into place: " + ec.message();
+  fs::remove_all(work, ec);
+  return "";
+}
+
+void abandonOutput(const std::string& work) {
+  std::error_code ec;
+  if (!work.empty()) fs::remove_all(work, ec);
+}
+
+}  // namespace dg

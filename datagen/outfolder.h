@@ -1,0 +1,24 @@
+#pragma once
+// Where a run of the generator may write. OUTDIR ends up holding dataEN/ and icon.ico; the run
+// writes them into a fresh folder of its own inside OUTDIR and moves them into place only once
+// they are complete, so nothing is ever written through a link that someone left at those names.
+#include <string>
+
+namespace dg {
+
+// Why datagen will not write into `out` at all (the root or the home folder), or "".
+std::string forbiddenOutput(const std::string& out);
+
+// Makes `out` ready for a run and a new, empty working folder inside it (`work`). Refuses, touching
+// nothing, when `out` holds a dataEN, icon.ico or marker that no run of ours made, or one that is
+// a link. Returns "" or the reason.
+std::string beginOutput(const std::string& out, std::string& work);
+
+// Replaces what an earlier run left in `out` by the dataEN and icon.ico in `work`, and removes
+// `work`. Returns "" or the reason.
+std::string finishOutput(const std::string& out, const std::string& work);
+
+// Removes the working folder of a run that failed.
+void abandonOutput(const std::string& work);
+
+}  // namespace dg
