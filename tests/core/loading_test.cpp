@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/easysound.h"
 #include "core/fader.h"
@@ -15,6 +16,7 @@
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "frontend/menuimages.h"
+#include "frontend/storytiles.h"
 #include "gameplay/lose.h"
 #include "platform/globals.h"
 #include "platform/random.h"
@@ -491,7 +493,7 @@ TEST_F(GeneratedLoadingTest, LoadersRunInTheirFramesAndTheMenuFollowsAtFrame500)
   EXPECT_TRUE(audio::channelPlaying(musicchannel)) << "the title music plays on into the menu";
 }
 
-// Screenshots of loading frames 100, 240 and 350 on the software backend.
+// Screenshots of loading frames 100, 240, 300 (every piece cracked) and 350 on the software backend.
 TEST_F(GeneratedLoadingTest, Screenshots) {
   gfx::init(gfx::Backend::software);
   ASSERT_TRUE(gfx::openDisplay(false));
@@ -501,7 +503,7 @@ TEST_F(GeneratedLoadingTest, Screenshots) {
   fadecolor = 0;
   instload();
   rnd::seed(1);
-  const std::set<int> shots = {100, 240, 350};
+  const std::set<int> shots = {100, 240, 300, 350};
   std::map<int, uint32_t> centre;
   for (int c = 0; c <= 350; ++c) {
     gfx::cls();
@@ -516,6 +518,54 @@ TEST_F(GeneratedLoadingTest, Screenshots) {
   // At frame 240 the cracked pieces still show the picture; at 350 they have flown apart.
   EXPECT_EQ(centre[100] & 0xffffff, centre[240] & 0xffffff);
   EXPECT_NE(centre[100] & 0xffffff, 0u);
+}
+
+// Once every group has cracked, the pieces, drawn at 0.995 about their homes, open a thin gap
+// along every cut between them, through which what lies beneath shows. Measured as the share of
+// the ground each screen pixel lets through (the frame drawn once over black and once over white),
+// away from the screen's edge: in the crack frame, with the pieces whole, no pixel lets any
+// through; in the last frames of the cracks some 11000 pixels let a quarter or more through, on
+// the title picture and on each story picture of the intro (tiles that overlap their neighbours
+// by a few pixels let none through).
+TEST_F(GeneratedLoadingTest, CracksOpenAThinGapBetweenThePieces) {
+  gfx::init(gfx::Backend::software);
+  ASSERT_TRUE(gfx::openDisplay(false));
+  gfx::setRecording(false);
+  loadload();
+  gfx::Image white = gfx::createImage(gfx::screenWidth, gfx::screenHeight,
+                                      std::vector<uint32_t>(static_cast<size_t>(gfx::screenWidth) * gfx::screenHeight, 0xffffffffu));
+  constexpr int B = loadcrackframe, margin = 8;
+  auto frameOver = [&](const ShatterPicture& pic, int c, bool overWhite) {
+    gfx::cls();
+    gfx::resetState();
+    if (overWhite) gfx::drawImage(white, 0, 0);
+    crackandshatter(pic, c, B, 1.0f, loadcracksounds, 512);
+    std::vector<int> green;
+    for (int y = margin; y < gfx::screenHeight - margin; ++y)
+      for (int x = margin; x < gfx::screenWidth - margin; ++x) green.push_back(static_cast<int>((gfx::readPixel(x, y) >> 16) & 255));
+    return green;
+  };
+  // Pixels that let at least a quarter of the ground through.
+  auto gapPixels = [&](const ShatterPicture& pic, int c) {
+    const std::vector<int> black = frameOver(pic, c, false), light = frameOver(pic, c, true);
+    int n = 0;
+    for (size_t k = 0; k < black.size(); ++k) n += light[k] - black[k] >= 64;
+    return n;
+  };
+  struct Picture {
+    const char* name;
+    int chapter;  // 0: the title picture
+  };
+  for (const Picture& p : {Picture{"title", 0}, Picture{"intro part 1", 12}, Picture{"intro part 2", 2}, Picture{"intro part 3", 5}}) {
+    if (p.chapter) enterstorypicture(1, p.chapter);
+    const ShatterPicture pic = p.chapter ? storypicture(1, p.chapter) : titlepicture();
+    EXPECT_EQ(gapPixels(pic, B), 0) << p.name;
+    const int open = gapPixels(pic, B + 70);
+    EXPECT_GT(open, 3000) << p.name;
+    std::printf("%s: %d pixels of the gap let a quarter or more of the ground through\n", p.name, open);
+    if (p.chapter) releasestorypicture(1);
+  }
+  gfx::freeImage(white);
 }
 
 }  // namespace

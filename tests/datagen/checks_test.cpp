@@ -1,10 +1,13 @@
 // The checks that keep what a play-through found mended: each case breaks one generated file the
 // way it once was (a see-through dialog, a header font too wide for its plate, chapter pictures
-// as tall as the plates' reach, clock labels that touch, a narrow label plate, tiles without the
-// overlap that hides their seams, a dark board without a frame) and the check of the file's
-// family must say so. That the generated data passes them all is the datacheck test.
+// as tall as the plates' reach, clock labels that touch, a narrow label plate, tiles that overlap
+// where the crack must open, tiles whose filtered edges darken the picture board, a dark board
+// without a frame) and the check of the file's family must say so. That the generated data passes
+// them all is the datacheck test.
 #include <gtest/gtest.h>
+#include <png.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -42,14 +45,27 @@ class BrokenData {
   bool ok() const { return ok_; }
   const std::string& dir() const { return dir_.path(); }
 
+  // How the edited picture is written: as the generator writes (its clear pixels take their
+  // neighbours' colour), or exactly as given.
+  enum class Edges { coloured, asGiven };
   // Replaces rel (a path below the folder) by what change makes of the generated picture.
-  void editPng(const std::string& rel, const std::function<void(int& w, int& h, std::vector<uint8_t>& px)>& change) {
+  void editPng(const std::string& rel, const std::function<void(int& w, int& h, std::vector<uint8_t>& px)>& change,
+               Edges edges = Edges::coloured) {
     dg::Image img;
     std::string err;
     ASSERT_TRUE(dg::loadPng(dir() + "/" + rel, img, err)) << rel << ": " << err;
     change(img.w, img.h, img.rgba);
     fs::remove(dir() + "/" + rel);  // the link, not the generated file
-    ASSERT_TRUE(dg::writePng(dir() + "/" + rel, img.w, img.h, img.rgba)) << rel;
+    if (edges == Edges::coloured) {
+      ASSERT_TRUE(dg::writePng(dir() + "/" + rel, img.w, img.h, img.rgba)) << rel;
+      return;
+    }
+    png_image raw{};
+    raw.version = PNG_IMAGE_VERSION;
+    raw.width = static_cast<png_uint_32>(img.w);
+    raw.height = static_cast<png_uint_32>(img.h);
+    raw.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&raw, (dir() + "/" + rel).c_str(), 0, img.rgba.data(), 0, nullptr)) << rel;
   }
   // Replaces a font description by one whose every width is `more` px larger.
   void widenFont(const std::string& rel, int more) {
@@ -120,18 +136,31 @@ const std::vector<Breakage>& breakages() {
          alphaOf(d, "dataEN/game/timer.png", [](int x, int, int a) { return x < 16 || x >= 120 ? 0 : a; });
        },
        "inside the label plate"},
-      {"chapter tiles cut exactly along their cells", "chapter pictures",
+      {"chapter tiles that overlap their neighbours by 4 px", "chapter pictures",
        [](BrokenData& d) {
-         namespace L = dg::layout;
-         for (int i = 1; i <= L::kPieces; ++i) {
-           L::Point c = L::home(i);  // chapter 1 is laid out unmirrored
-           alphaOf(d, "dataEN/BG/bg1/tile" + std::to_string(i) + ".png", [&](int x, int y, int a) {
-             L::Size s = L::tileSize(i);
-             int sx = c.x - s.w / 2 + x, sy = c.y - s.h / 2 + y;
-             bool own = sx >= 0 && sy >= 0 && sx < L::kScreenW && sy < L::kScreenH && L::owner(sx, sy) == i;
-             return own ? a : 0;
+         for (int i = 1; i <= dg::layout::kPieces; ++i)
+           d.editPng("dataEN/BG/bg1/tile" + std::to_string(i) + ".png", [](int& w, int& h, std::vector<uint8_t>& px) {
+             std::vector<uint8_t> grown(px);
+             auto alpha = [&](int x, int y) { return px[(static_cast<size_t>(y) * w + x) * 4 + 3]; };
+             for (int y = 0; y < h; ++y)
+               for (int x = 0; x < w; ++x)
+                 for (int v = std::max(0, y - 4); v <= std::min(h - 1, y + 4); ++v)
+                   for (int u = std::max(0, x - 4); u <= std::min(w - 1, x + 4); ++u)
+                     if (alpha(u, v) == 255) grown[(static_cast<size_t>(y) * w + x) * 4 + 3] = 255;
+             px = grown;
            });
-         }
+       },
+       "covered by two tiles"},
+      {"chapter tiles whose clear pixels are black", "chapter pictures",
+       [](BrokenData& d) {
+         for (int i = 1; i <= dg::layout::kPieces; ++i)
+           d.editPng(
+               "dataEN/BG/bg1/tile" + std::to_string(i) + ".png",
+               [](int&, int&, std::vector<uint8_t>& px) {
+                 for (size_t k = 0; k < px.size(); k += 4)
+                   if (px[k + 3] == 0) px[k] = px[k + 1] = px[k + 2] = 0;
+               },
+               BrokenData::Edges::asGiven);
        },
        "show a seam"},
       {"a dark picture board without a frame", "backdrops",

@@ -237,9 +237,10 @@ TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
 // Just before the tenth level completes its picture, all 23 tiles lie on the board, shrunk to
 // 0.99 over their shadows: where they meet the board shows the picture, not the shadows or the
 // bed under it. Compared with the complete picture drawn over the screen, few pixels inside the
-// edge (where the star rain falls) are 50 levels darker: about 140 where the shrinking moves fine
-// detail, against 800 for the 1 px lines that edges filtered against black make and 15000 for
-// the gaps of tiles cut exactly along their cells.
+// edge (where the star rain falls) are 50 levels darker: about 80 where the shrinking moves fine
+// detail, against 800 for the 1 px lines that edges filtered against black make and 6400 for
+// the gaps between the shrunk tiles (cut exactly along their cells) without the full-size tiles
+// that the board lays beneath them.
 TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   adlevel[1] = 10;
   for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
@@ -278,10 +279,10 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
 
 // Every chapter's 23 tiles laid on the board as it lays them (shrunk to 0.99 about their homes,
 // over their shadows, mirrored with the chapter) show the picture where they meet: no pixel is
-// darker than the darkest of the picture within the few pixels the shrinking moves anything, beyond
-// a small margin for the filtering. The picture is the tiles laid unscaled, which agree where they
-// overlap. A 1 px line where the filtered edge of one tile mixes in a colour the picture does not
-// have (black, or the shadow through a joint) is 20 to 40 levels darker.
+// darker than the darkest of the picture within the few pixels the shrinking moves anything,
+// beyond a small margin for the filtering. The picture is the tiles laid unscaled. A 1 px line
+// where the filtered edge of one tile mixes in a colour the picture does not have (black, or the
+// shadow through a joint) is 20 to 40 levels darker.
 TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsPictureAtTheJoints) {
   constexpr int reach = 3;
   constexpr double margin = 4;

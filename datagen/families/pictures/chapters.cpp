@@ -30,18 +30,17 @@ constexpr int kShadowPad = 6;                // room for the soft edge of a shad
 std::string folder(int chapter) { return "dataEN/BG/bg" + std::to_string(chapter) + "/"; }
 
 // Cuts the tile of piece `piece` from a full-screen picture for a chapter laid out in direction
-// d: its cell and the bleed around it, beyond the screen's edge the edge pixels drawn on.
+// d: its cell, transparent around it.
 std::vector<uint8_t> cutTile(const std::vector<uint8_t>& screen, int piece, L::Direction d, int& w, int& h) {
-  L::Size s = L::tileSize(piece);
+  L::Size s = L::cellSize(piece);
   L::Point c = L::home(piece, d);
   w = s.w, h = s.h;
   std::vector<uint8_t> out(static_cast<size_t>(w) * h * 4, 0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int sx = c.x - w / 2 + x, sy = c.y - h / 2 + y;
-      if (!L::onTile(piece, sx, sy, d)) continue;
-      sx = std::clamp(sx, 0, L::kScreenW - 1);
-      sy = std::clamp(sy, 0, L::kScreenH - 1);
+      if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
+      if (L::owner(sx, sy, d) != piece) continue;
       const uint8_t* src = &screen[(static_cast<size_t>(sy) * L::kScreenW + sx) * 4];
       std::copy(src, src + 4, &out[(static_cast<size_t>(y) * w + x) * 4]);
     }
@@ -195,9 +194,10 @@ bool readDirection(const std::string& path, L::Direction& d) {
   return true;
 }
 
-// Lays the 23 tiles at their homes and checks that they cover the screen, agree where they
-// overlap and show the complete picture (compared block by block with complete.png scaled up
-// four times). Leaves the assembled picture in `screen` (RGB) and returns true when it is whole.
+// Lays the 23 tiles at their homes and checks that they cover the screen exactly once (where two
+// overlapped, the crack's thin gap between them could not open) and show the complete picture
+// (compared block by block with complete.png scaled up four times). Leaves the assembled picture
+// in `screen` (RGB) and returns true when it is whole.
 bool checkAssembly(const std::string& dir, int chapter, std::vector<uint8_t>& screen, Report& report) {
   std::string f = folder(chapter);
   L::Direction d = L::chapterDirection(chapter);
@@ -206,12 +206,11 @@ bool checkAssembly(const std::string& dir, int chapter, std::vector<uint8_t>& sc
     report.fail(f + "direction.txt", "mirrors differently from the way the tiles were cut");
   std::vector<uint8_t> cover(L::kScreenW * L::kScreenH, 0);
   screen.assign(L::kScreenW * L::kScreenH * 3, 0);
-  int disagree = 0;
   for (int i = 1; i <= L::kPieces; ++i) {
     std::string rel = f + "tile" + std::to_string(i) + ".png";
     Image t;
     if (!loadIfPresent(dir, rel, t)) return false;
-    L::Size s = L::tileSize(i);
+    L::Size s = L::cellSize(i);
     expectSize(report, rel, t, s.w, s.h);
     if (t.w != s.w || t.h != s.h) return false;
     L::Point c = L::home(i, d);
@@ -224,20 +223,16 @@ bool checkAssembly(const std::string& dir, int chapter, std::vector<uint8_t>& sc
         int sx = c.x - t.w / 2 + x, sy = c.y - t.h / 2 + y;
         if (sx < 0 || sy < 0 || sx >= L::kScreenW || sy >= L::kScreenH) continue;
         size_t k = static_cast<size_t>(sy) * L::kScreenW + sx;
-        const uint8_t* px = &t.rgba[(static_cast<size_t>(y) * t.w + x) * 4];
-        bool differs = false;
-        for (int ch = 0; ch < 3; ++ch) differs |= cover[k] && std::abs(screen[k * 3 + ch] - px[ch]) > 2;
-        disagree += differs;
         cover[k] = static_cast<uint8_t>(std::min(cover[k] + 1, 9));
-        for (int ch = 0; ch < 3; ++ch) screen[k * 3 + ch] = px[ch];
+        for (int ch = 0; ch < 3; ++ch) screen[k * 3 + ch] = t.rgba[(static_cast<size_t>(y) * t.w + x) * 4 + ch];
       }
     if (partial) report.fail(rel, "has half-transparent pixels: neighbouring tiles would show a seam");
   }
-  int gaps = 0;
-  for (uint8_t n : cover) gaps += n == 0;
+  int gaps = 0, overlaps = 0;
+  for (uint8_t n : cover) gaps += n == 0, overlaps += n > 1;
   if (gaps) report.fail(f + "tile*.png", std::to_string(gaps) + " screen pixels are covered by no tile");
-  if (disagree)
-    report.fail(f + "tile*.png", std::to_string(disagree) + " screen pixels where two tiles overlap show different colours");
+  if (overlaps)
+    report.fail(f + "tile*.png", std::to_string(overlaps) + " screen pixels are covered by two tiles: the crack shows no gap there");
 
   Image whole;
   if (!loadIfPresent(dir, f + "complete.png", whole)) return false;
@@ -295,12 +290,12 @@ void drawScaled(std::vector<uint8_t>& screen, const Image& t, double cx, double 
 }
 
 // The picture board as the game draws the tiles laid so far (all 23 here): the backdrop, each
-// tile's shadow at (+8, +8) and the tile, both scaled to 0.99 about the tile's home, the shadows
-// mirrored with the layout. Along every cut the board must show the picture: each pixel within
-// the range of colours that the complete picture (the tiles at full size, which match
-// complete.png) has within 3 px of that place, the most the shrinking moves anything. A seam
-// that lets the shadows or the backdrop through, or dark edges that the renderer's filtering
-// makes of a tile's outline, fall outside that range.
+// tile's shadow at (+8, +8) scaled to 0.99 about the tile's home and mirrored with the layout,
+// the tiles at full size, and over them the tiles scaled to 0.99. Along every cut the board must
+// show the picture: each pixel within the range of colours that the complete picture (the tiles
+// at full size, which match complete.png) has within 3 px of that place, the most the shrinking
+// moves anything. A seam that lets the shadows or the backdrop through, or dark edges that the
+// renderer's filtering makes of a tile's outline, fall outside that range.
 void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint8_t>& picture, Report& report) {
   constexpr double kTolerance = 6;  // levels of 255 beyond the picture's own local range
   constexpr int kReach = 3;
@@ -316,12 +311,14 @@ void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint
     board.image(shadowFile(i), p.x + 8, p.y + 8, sh);
   }
   std::vector<uint8_t> shot = board.canvas().rgba();
-  for (int i = 1; i <= L::kPieces; ++i) {
-    Image t;
-    if (!loadIfPresent(dir, f + "tile" + std::to_string(i) + ".png", t)) return;
-    L::Point p = L::home(i, d);
-    drawScaled(shot, t, p.x, p.y, 0.99);
-  }
+  std::vector<Image> tiles(L::kPieces + 1);
+  for (int i = 1; i <= L::kPieces; ++i)
+    if (!loadIfPresent(dir, f + "tile" + std::to_string(i) + ".png", tiles[i])) return;
+  for (double scale : {1.0, 0.99})
+    for (int i = 1; i <= L::kPieces; ++i) {
+      L::Point p = L::home(i, d);
+      drawScaled(shot, tiles[i], p.x, p.y, scale);
+    }
   const int W = L::kScreenW, H = L::kScreenH;
   double worst = 0;
   int worstX = 0, worstY = 0;

@@ -1,7 +1,6 @@
 #include "families/pictures/layout.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -20,42 +19,7 @@ constexpr Point kHomes[kPieces + 1] = {
 struct Cells {
   std::vector<uint8_t> owner;  // unmirrored, row by row
   Size size[kPieces + 1];
-  Size tile[kPieces + 1];
-  std::vector<uint8_t> onTile[kPieces + 1];  // unmirrored, over each tile's canvas
 };
-
-// A pixel lies within `grow` of cell i when, for every other home j, it is at most `grow` beyond
-// the perpendicular bisector of i and j (the cell's sides pushed out, corners mitred).
-bool withinCell(int i, int x, int y, double grow) {
-  double px = x + 0.5, py = y + 0.5;
-  double di = (px - kHomes[i].x) * (px - kHomes[i].x) + (py - kHomes[i].y) * (py - kHomes[i].y);
-  for (int j = 1; j <= kPieces; ++j) {
-    if (j == i) continue;
-    double dj = (px - kHomes[j].x) * (px - kHomes[j].x) + (py - kHomes[j].y) * (py - kHomes[j].y);
-    double gap = std::hypot(kHomes[i].x - kHomes[j].x, kHomes[i].y - kHomes[j].y);
-    if (di - dj > 2 * grow * gap) return false;
-  }
-  return true;
-}
-
-// The tile of piece i: its cell grown by kBleed, over the screen and kBleed beyond its edges.
-void cutTileMask(Cells& c, int i, int x0, int y0, int x1, int y1) {
-  const int hx = kHomes[i].x, hy = kHomes[i].y;
-  auto inside = [&](int x, int y) {
-    return x >= -kBleed && y >= -kBleed && x < kScreenW + kBleed && y < kScreenH + kBleed && withinCell(i, x, y, kBleed);
-  };
-  // Mitred corners reach past kBleed; look well around the cell.
-  const int reach = 4 * kBleed;
-  int tx0 = 1 << 20, tx1 = -(1 << 20), ty0 = 1 << 20, ty1 = -(1 << 20);
-  for (int y = y0 - reach; y <= y1 + reach; ++y)
-    for (int x = x0 - reach; x <= x1 + reach; ++x)
-      if (inside(x, y)) tx0 = std::min(tx0, x), tx1 = std::max(tx1, x), ty0 = std::min(ty0, y), ty1 = std::max(ty1, y);
-  Size t{2 * std::max(hx - tx0, tx1 + 1 - hx), 2 * std::max(hy - ty0, ty1 + 1 - hy)};
-  c.tile[i] = t;
-  c.onTile[i].assign(static_cast<size_t>(t.w) * t.h, 0);
-  for (int y = 0; y < t.h; ++y)
-    for (int x = 0; x < t.w; ++x) c.onTile[i][y * t.w + x] = inside(hx - t.w / 2 + x, hy - t.h / 2 + y);
-}
 
 const Cells& cells() {
   static const Cells c = [] {
@@ -86,7 +50,6 @@ const Cells& cells() {
     for (int i = 1; i <= kPieces; ++i) {
       int hx = kHomes[i].x, hy = kHomes[i].y;
       c.size[i] = {2 * std::max(hx - x0[i], x1[i] + 1 - hx), 2 * std::max(hy - y0[i], y1[i] + 1 - hy)};
-      cutTileMask(c, i, x0[i], y0[i], x1[i], y1[i]);
     }
     return c;
   }();
@@ -112,18 +75,6 @@ int owner(int x, int y, Direction d) {
   return cells().owner[y * kScreenW + x];
 }
 
-bool onTile(int piece, int x, int y, Direction d) {
-  // The canvases are centred on the homes, so a mirrored tile is the mirrored canvas.
-  if (d.x == -1) x = kScreenW - 1 - x;
-  if (d.y == -1) y = kScreenH - 1 - y;
-  const Cells& c = cells();
-  Size t = c.tile[piece];
-  int cx = x - (kHomes[piece].x - t.w / 2), cy = y - (kHomes[piece].y - t.h / 2);
-  if (cx < 0 || cy < 0 || cx >= t.w || cy >= t.h) return false;
-  return c.onTile[piece][cy * t.w + cx];
-}
-
 Size cellSize(int piece) { return cells().size[piece]; }
-Size tileSize(int piece) { return cells().tile[piece]; }
 
 }  // namespace dg::layout

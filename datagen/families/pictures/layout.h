@@ -28,23 +28,16 @@ Point home(int piece, Direction d);
 // The piece (1..23) that owns screen pixel (x, y).
 int owner(int x, int y, Direction d = {});
 
-// Each tile image carries kBleed px of its neighbours' picture (and of its own edge beyond the
-// screen's) around its cell. The game shrinks the tiles it has laid on the picture board to 0.99
-// about their homes, which opens gaps of up to 1 % of the distance between two homes (3.2 px);
-// the overlap closes them. Drawn at full size, a tile's bleed lies under or over the same
-// picture in its neighbour, so the pieces still rebuild the picture exactly.
-constexpr int kBleed = 4;
+// The tiles are cut exactly along the cells, without overlap: the crack of the loading screen and
+// the story intro draws them at 0.995 about their homes, which opens the thin gap it shows
+// between the pieces. (The picture board, which shrinks them to 0.99, lays them at full size
+// beneath, so its joints show the picture.)
 
-// True when screen pixel (x, y), on the screen or up to kBleed beyond its edge, belongs to the
-// image of `piece`: it lies within kBleed of the piece's cell.
-bool onTile(int piece, int x, int y, Direction d = {});
-
-// Canvases: the smallest even-sized rectangles centred on the piece's home that hold its cell,
-// or its tile image; the same for mirrored layouts.
+// Canvases: the smallest even-sized rectangles centred on the piece's home that hold its cell
+// (the size of its tile image); the same for mirrored layouts.
 struct Size {
   int w, h;
 };
 Size cellSize(int piece);
-Size tileSize(int piece);
 
 }  // namespace dg::layout
