@@ -86,7 +86,7 @@ const char* storyLines(int chapter, int line) {
       {"Small worlds shine in every pool among the rocks.", "Beyond them, the wind piles the sand into dunes."},
       {"The grass on the dunes bows to the sea breeze.", "From the crest you see the boats of a little harbour."},
       {"The fishermen mend their nets and wave you on.", "Far along the coast, a white tower stands on the cliffs."},
-      {"The keeper lights the lamp although the day is bright.", "\"For those still out there,\" he says, and points to the marsh."},
+      {"The keeper readies the lamp for the night, though the day is bright.", "\"For those still out there,\" he says, and points to the marsh."},
       {"The channels of the marsh hold a copy of the sky.", "Out at sea, dark clouds are gathering."},
       {"The storm roars over the water, then falls quiet.", "Rain still drips from the planks of an old pier."},
       {"The rain has washed the pier clean; its lamps come on.", "In the west the clouds open to the evening sun."},
@@ -440,6 +440,8 @@ std::vector<std::string> allFiles() {
 }
 
 }  // namespace
+
+const char* chapterStoryLine(int chapter, int line) { return storyLines(chapter, line); }
 
 DATAGEN_FAMILY(chapters, "chapter pictures", nullptr, &checkChapters, &allFiles, &sheetChapters, &jobCount,
                &generateJob);

@@ -10,6 +10,8 @@ constexpr int kBackdrops = 17;
 
 // The chapter's name as its story card shows it ("Dawn Beach" ...).
 const char* chapterName(int chapter);
+// Line 0 or 1 of the chapter's story card.
+const char* chapterStoryLine(int chapter, int line);
 
 // Chapter 1..12, from dawn to aurora.
 void paintChapter(int chapter, Raster& r);

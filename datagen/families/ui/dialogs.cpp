@@ -264,7 +264,7 @@ std::vector<Dialog> makeSmall() {
                  well(cr, 310, 380, 230, 50, 12, 0.6);
                  TextStyle hint = bodyStyle(15);
                  hint.colour = {0.75, 0.83, 0.93};
-                 paragraph(cr, hint, "Up to 12 letters.\nThen press Enter or OK.", 556, 384, 190, Align::Left, 21);
+                 paragraph(cr, hint, nameEntryHint(), 556, 374, 190, Align::Left, 21);
                }});
   // Delete player: the name is written centred at (512, 337) in font 5; cancel (402, 475), OK (622, 475).
   v.push_back({"dataEN/UI/deleteplayer.png", 480, 270, 518, 384,
@@ -346,6 +346,10 @@ std::vector<Dialog> makeSmall() {
 }
 
 }  // namespace
+
+// The game takes a letter while the name has fewer than 12 and stays narrower than 150 px in
+// font 1, so wide letters fill the box before the twelfth (nine W fit).
+const char* nameEntryHint() { return "Up to 12 letters, as many\nas fit in the box.\nThen press Enter or OK."; }
 
 const std::vector<Dialog>& smallDialogs() {
   static const std::vector<Dialog> v = makeSmall();

@@ -34,6 +34,9 @@ struct Dialog {
 int imageWidth(const Dialog& d);
 int imageHeight(const Dialog& d);
 
+// The hint beside the name field of the new-player dialog.
+const char* nameEntryHint();
+
 // The small dialogs (menus, confirmations, players, options, champions, stone set, pause).
 const std::vector<Dialog>& smallDialogs();
 // The page dialogs (help pages, credits, menu and map help).

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "families/pictures/scenes.h"
 #include "families/ui/icons.h"
+#include "families/ui/storytexts.h"
 #include "families/ui/uicheck.h"
 #include "families/ui/uikit.h"
 #include "family.h"
@@ -14,6 +16,36 @@ namespace dg::ui {
 namespace {
 
 std::string storyPath(const std::string& n) { return "dataEN/story/" + n + ".png"; }
+
+// The story intro's five parts and the outro's two, each over its picture: the complete
+// pictures of chapters 12, 2 and 5, then backdrops 5 and 6 (intro); chapters 12 and 5 (outro).
+struct StoryPart {
+  const char* heading;
+  const char* body;
+};
+constexpr StoryPart kIntro[5] = {
+    {"The night of the northern lights",
+     "Long ago the silent shore shone in nine colours. Then, on the night of the northern lights, a storm "
+     "came in from the sea, and the pictures of the coast broke into a thousand pieces."},
+    {"Morning at the tide pools",
+     "The sun rose over the tide pools as bright as ever, but the colours lay scattered, caught in glittering "
+     "stones that hang from the old anchors of the bay."},
+    {"The silent lighthouse",
+     "Even the lighthouse on the cliffs fell silent. Without its colours the shore forgot its own pictures, "
+     "one by one, like a dream after waking."},
+    {"The tide turns",
+     "Now the tide turns again. With the little cannon of the harbour you can send the stones where they "
+     "belong: three of one colour together, and their light comes back."},
+    {"Your journey begins",
+     "Walk the coast from first light to deep night and mend the twelve pictures of Pellomira. Your journey "
+     "begins on the dawn beach."}};
+constexpr StoryPart kOutro[2] = {
+    {"The last stone",
+     "The last stone finds its place, and the northern lights flare over the still sea. All twelve pictures "
+     "of the shore are whole again."},
+    {"The silent shore shines",
+     "High on the cliffs the lighthouse stands bright in the sun, and the sea glitters below. The silent shore "
+     "shines in nine colours once more. Thank you for walking it with us."}};
 
 // Cards are drawn centred at (620, 644) (x 240..999, y 549..738); the timer card at (620, 684).
 constexpr double kCardW = 760, kCardH = 190;
@@ -177,35 +209,12 @@ std::vector<Card> cards() {
                              "When you go on, your " + n + " power-up is charged and ready to use in the next level.");
                  }});
   }
-  const char* intro[5][2] = {
-      {"The night of the northern lights",
-       "Long ago the silent shore shone in nine colours. Then, on the night of the northern lights, a storm "
-       "came in from the sea, and the pictures of the coast broke into a thousand pieces."},
-      {"Grey morning",
-       "Morning came grey and quiet. The colours lay scattered among the tide pools, caught in glittering stones "
-       "that hang from the old anchors of the bay."},
-      {"The dark lighthouse",
-       "Even the lighthouse on the cliffs went dark. Without its colours the shore forgot its own pictures, one "
-       "by one, like a dream after waking."},
-      {"The tide turns",
-       "Now the tide turns again. With the little cannon of the harbour you can send the stones where they "
-       "belong: three of one colour together, and their light comes back."},
-      {"Your journey begins",
-       "Walk the coast from first light to deep night and mend the twelve pictures of Pellomira. Your journey "
-       "begins on the dawn beach."}};
   for (int i = 0; i < 5; ++i) {
-    std::string head = intro[i][0], s = intro[i][1];
+    std::string head = kIntro[i].heading, s = kIntro[i].body;
     v.push_back({"introstorypart" + std::to_string(i + 1), 760, 190, {}, [head, s](cairo_t* cr) { plainCard(cr, head, s); }});
   }
-  const char* outro[2][2] = {
-      {"The last stone",
-       "The last stone finds its place, and the northern lights flare over the still sea. All twelve pictures "
-       "of the shore are whole again."},
-      {"The silent shore shines",
-       "High on the cliffs the lighthouse wakes and sends its beam far over the water. The silent shore shines "
-       "in nine colours once more. Thank you for walking it with us."}};
   for (int i = 0; i < 2; ++i) {
-    std::string head = outro[i][0], s = outro[i][1];
+    std::string head = kOutro[i].heading, s = kOutro[i].body;
     v.push_back({"outrostorypart" + std::to_string(i + 1), 760, 190, {}, [head, s](cairo_t* cr) { plainCard(cr, head, s); }});
   }
   return v;
@@ -244,6 +253,27 @@ void sheet(const std::string& dir, const std::string& out) {
 }
 
 }  // namespace
+
+std::vector<PicturedText> picturedTexts() {
+  auto chapter = [](int ch) { return std::vector<std::string>{"dataEN/BG/bg" + std::to_string(ch) + "/complete.png"}; };
+  auto backdrop = [](int b) {
+    std::vector<std::string> quarters;
+    for (int k = 1; k <= 4; ++k) quarters.push_back("dataEN/BG/drops/" + std::to_string(k) + "/b" + std::to_string(b) + ".png");
+    return quarters;
+  };
+  const std::vector<std::string> introPictures[5] = {chapter(12), chapter(2), chapter(5), backdrop(5), backdrop(6)};
+  const std::vector<std::string> outroPictures[2] = {chapter(12), chapter(5)};
+  std::vector<PicturedText> v;
+  for (int i = 0; i < 5; ++i)
+    v.push_back({storyPath("introstorypart" + std::to_string(i + 1)), introPictures[i], kIntro[i].heading, kIntro[i].body});
+  for (int i = 0; i < 2; ++i)
+    v.push_back({storyPath("outrostorypart" + std::to_string(i + 1)), outroPictures[i], kOutro[i].heading, kOutro[i].body});
+  for (int ch = 1; ch <= kChapters; ++ch)
+    v.push_back({"dataEN/BG/bg" + std::to_string(ch) + "/storytext.png", chapter(ch), chapterName(ch),
+                 std::string(chapterStoryLine(ch, 0)) + " " + chapterStoryLine(ch, 1)});
+  return v;
+}
+
 }  // namespace dg::ui
 
 DATAGEN_FAMILY(uistory, dg::ui::imageFamily<dg::ui::images>("story images", dg::ui::check, dg::ui::sheet));
