@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "boardkit.h"
 #include "frontend/popup.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
 #include "gameplay/win.h"
+#include "support/boardkit.h"
 
 namespace {
 

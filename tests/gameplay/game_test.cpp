@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "boardkit.h"
 #include "core/easysound.h"
 #include "core/pellomira.h"
 #include "frontend/menuimages.h"
@@ -18,6 +17,7 @@
 #include "gameplay/storypanel.h"
 #include "gameplay/win.h"
 #include "platform/audio.h"
+#include "support/boardkit.h"
 #include "support/datafolder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boardkit.h"
+#include "support/boardkit.h"
 
 namespace {
 

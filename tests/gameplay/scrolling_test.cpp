@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "boardkit.h"
+#include "support/boardkit.h"
 
 namespace {
 

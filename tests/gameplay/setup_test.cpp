@@ -9,11 +9,11 @@
 #include <ostream>
 #include <set>
 
-#include "boardkit.h"
 #include "core/pellomira.h"
 #include "gameplay/lose.h"
 #include "gameplay/storypanel.h"
 #include "gameplay/win.h"
+#include "support/boardkit.h"
 #include "support/datafolder.h"
 
 namespace {

@@ -95,10 +95,8 @@ void writeStartupPlaceholders(const std::string& root) {
   for (const std::string& f : startupImageFiles()) writer.writePng(f, 6, 4, 0xff808080);
 }
 
-// The generator's list of every data file lies in the source tree beside this folder.
-fs::path manifestPath() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "datagen" / "manifest.tsv";
-}
+// The generator's list of every data file.
+fs::path manifestPath() { return PM_DATA_MANIFEST; }
 
 bool haveGeneratedData() {
   static const bool complete = [] {

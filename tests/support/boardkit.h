@@ -1,5 +1,6 @@
 #pragma once
-// Small boards written in code for the board-rule, scrolling and cannon tests.
+// Small boards written in code for the board-rule, scrolling and cannon tests and for the
+// automatic player's choice of a column.
 #include <gtest/gtest.h>
 
 #include "core/constants.h"

@@ -10,7 +10,7 @@
 #include "core/fader.h"
 #include "support/datafolder.h"
 #include "support/temp_home.h"
-#include "tools/fingerprint.h"
+#include "fingerprint.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "autoplay/boardview.h"
 #include "autoplay/chooser.h"
 #include "autoplay/lookahead.h"
-#include "gameplay/boardkit.h"
-#include "tools/fingerprint.h"
+#include "support/boardkit.h"
+#include "fingerprint.h"
 
 namespace {
 
