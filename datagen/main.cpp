@@ -2,7 +2,6 @@
 // datagen --check DIR     validates a data folder; exit 1 with a list of problems
 // datagen --sheet DIR OUT writes contact sheets of the image families into folder OUT
 // DATAGEN_TIMES=1 in the environment lists the time of every generation job and every check.
-#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "manifest.h"
 #include "outfolder.h"
 #include "toolkit/parallel.h"
+#include "toolkit/paths.h"
 
 namespace {
 
@@ -31,11 +31,6 @@ double secondsSince(std::chrono::steady_clock::time_point start) {
 
 namespace fs = std::filesystem;
 
-std::string folded(std::string s) {
-  for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // A write that failed (a full disk, a folder in the way) leaves a file missing or empty. Names
 // are compared without regard to case, as the game finds them.
 std::vector<std::string> missingFiles(const fs::path& out) {
@@ -44,7 +39,7 @@ std::vector<std::string> missingFiles(const fs::path& out) {
   auto consider = [&](const fs::directory_entry& e) {
     std::error_code sec;
     if (e.is_regular_file(sec) && e.file_size(sec) > 0 && !sec)
-      written.insert(folded(fs::relative(e.path(), out, sec).generic_string()));
+      written.insert(dg::lower(fs::relative(e.path(), out, sec).generic_string()));
   };
   for (fs::recursive_directory_iterator it(out / "dataEN", ec), end; !ec && it != end; it.increment(ec)) consider(*it);
   consider(fs::directory_entry(out / "icon.ico", ec));
@@ -54,7 +49,7 @@ std::vector<std::string> missingFiles(const fs::path& out) {
     if (f.files)
       for (const auto& p : f.files()) all.push_back(p);
   for (const auto& p : all)
-    if (!written.count(folded(p))) missing.push_back(p);
+    if (!written.count(dg::lower(p))) missing.push_back(p);
   return missing;
 }
 
