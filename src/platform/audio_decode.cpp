@@ -3,7 +3,6 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -176,7 +175,7 @@ struct OggStream::File {
 };
 
 std::unique_ptr<OggStream> OggStream::open(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::FILE* f = files::openRegular(path);
   if (!f) return nullptr;
   std::unique_ptr<OggStream> stream(new OggStream);
   stream->file_ = std::make_unique<File>();

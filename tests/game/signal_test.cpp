@@ -6,6 +6,7 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,6 +169,42 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, QuitSignalOn,
                                            ScreenCase{"storyintro", SIGTERM, true},
                                            ScreenCase{"storyoutro", SIGINT, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.screen); });
+
+// A program folder whose data set is the generated one, linked entry by entry, except that
+// `fifo` (a path below dataEN/) is a FIFO with no writer.
+std::string dataWithFifo(const std::string& name, const std::filesystem::path& fifo) {
+  namespace fs = std::filesystem;
+  const fs::path root = pmtest::makeTempDir(name);
+  fs::create_symlink(fs::path(pmtest::dataRoot()) / "icon.ico", root / "icon.ico");
+  fs::path from = fs::path(pmtest::dataRoot()) / "dataEN", to = root / "dataEN";
+  for (auto step = fifo.begin(); step != fifo.end(); ++step) {
+    fs::create_directory(to);
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.path().filename() != *step) fs::create_symlink(e.path(), to / e.path().filename());
+    from /= *step;
+    to /= *step;
+  }
+  if (mkfifo(to.c_str(), 0600) != 0) return "";
+  return root.string();
+}
+
+TEST(QuitSignal, AFifoInPlaceOfTheTitleMusicHoldsNothingUp) {
+  if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
+  // Opening a FIFO for reading waits for a writer that never comes: the music must read as
+  // missing, so the loading screen shows and a quit signal ends the game as anywhere else.
+  const std::string program = dataWithFifo("signal-fifo-data", "music/titel.ogg");
+  ASSERT_FALSE(program.empty());
+  std::string appData = pmtest::makeTempDir("signal-fifo");
+  Child child = spawn({PM_SIGNAL_CHILD, program, "loading"}, appData);
+  const bool shown = ready(child, 60);
+  kill(child.pid, shown ? SIGTERM : SIGKILL);
+  Ending e = waitEnd(child, 20000);
+  ASSERT_TRUE(shown) << "the loading screen never showed";
+  ASSERT_TRUE(e.ended) << "still running 20 s after SIGTERM";
+  ASSERT_TRUE(WIFEXITED(e.status));
+  EXPECT_EQ(WEXITSTATUS(e.status), 0);
+  RecordProperty("ms_to_end", static_cast<int>(e.ms));
+}
 
 TEST(QuitSignal, ASecondSignalEndsAtOnce) {
   if (!pmtest::haveGeneratedData()) GTEST_SKIP() << "no generated data";
