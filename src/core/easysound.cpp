@@ -1,5 +1,6 @@
 #include "core/easysound.h"
 
+#include "core/dataload.h"
 #include "core/fader.h"
 #include "platform/globals.h"
 #include "platform/files.h"
@@ -52,8 +53,22 @@ PM_REGISTER_RESET(resetEasysound);
 
 }  // namespace
 
+namespace {
+
+// A missing sound leaves the game silent, but one that would decode to more than a sound may take
+// is a broken data set: said, naming the file, as for any other data file.
+audio::Sound refusedWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
+  if (why == audio::Refusal::tooLarge) datafilefailed(path);
+  return s;
+}
+
+}  // namespace
+
 audio::Sound ownloadsound(const std::string& s, int flags) {
-  return audio::loadSound(files::resolve("dataEN/sound/" + s), flags == 1);
+  const std::string path = "dataEN/sound/" + s;
+  audio::Refusal why = audio::Refusal::none;
+  const audio::Sound loaded = audio::loadSound(files::resolve(path), flags == 1, &why);
+  return refusedWhenTooLarge(loaded, why, path);
 }
 
 int initsound() {
@@ -93,7 +108,10 @@ int playmusic(const std::string& t) {
   musiklaut = 0;
   // The track is read again at every call; the stopped one is released first.
   if (audio::valid(music)) audio::freeSound(music);
-  music = audio::streamSound(files::resolve("dataEN/music/" + t), true);
+  const std::string path = "dataEN/music/" + t;
+  audio::Refusal why = audio::Refusal::none;
+  const audio::Sound track = audio::streamSound(files::resolve(path), true, &why);
+  music = refusedWhenTooLarge(track, why, path);
   musicchannel = audio::cueSound(music);
   audio::setChannelVolume(musicchannel, static_cast<float>(musiklaut) / 280.0f);
   audio::playChannel(musicchannel);

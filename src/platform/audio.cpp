@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,7 +20,20 @@ namespace pm::audio {
 
 namespace {
 
+// Bytes of every sound decoded whole that is still held, by the sound table or by a voice. The
+// audio thread may drop the last hold of a sound, so this is atomic.
+std::atomic<size_t> decodedBytes{0};
+
 struct SoundData {
+  SoundData() = default;
+  SoundData(const SoundData&) = delete;
+  SoundData& operator=(const SoundData&) = delete;
+  ~SoundData() { decodedBytes -= frames.size() * sizeof(int16_t); }
+  void keep(std::vector<int16_t> decoded) {
+    frames = std::move(decoded);
+    decodedBytes += frames.size() * sizeof(int16_t);
+  }
+
   std::vector<int16_t> frames;  // interleaved stereo at sampleRate, for a sound decoded whole
   bool loop = false;
   // A streamed sound: its file, its length, and the stream opened by streamSound, handed to the
@@ -145,9 +159,28 @@ void shutdown() {
 
 bool deviceOpen() { return device != 0; }
 
-Sound loadSound(const std::string& path, bool loop) {
+namespace {
+
+// What one more sound may take: its own limit, or what all sounds have left when that is less.
+size_t roomForASound() {
+  const size_t used = decodedBytes;
+  return std::min(soundBytesLimit, used < allSoundsBytesLimit ? allSoundsBytesLimit - used : 0);
+}
+
+}  // namespace
+
+Sound loadSound(const std::string& path, bool loop, Refusal* why) {
+  if (why) *why = Refusal::none;
   auto data = std::make_shared<SoundData>();
-  if (!nullBackend && !detail::decodeSoundFile(files::resolve(path), data->frames)) return 0;
+  if (!nullBackend) {
+    std::vector<int16_t> frames;
+    const detail::Decoded decoded = detail::decodeSoundFile(files::resolve(path), roomForASound(), frames);
+    if (decoded != detail::Decoded::ok) {
+      if (why) *why = decoded == detail::Decoded::tooLarge ? Refusal::tooLarge : Refusal::unreadable;
+      return 0;
+    }
+    data->keep(std::move(frames));
+  }
   data->loop = loop;
   std::lock_guard<std::mutex> guard(lock);
   Sound s = nextSound++;
@@ -155,10 +188,11 @@ Sound loadSound(const std::string& path, bool loop) {
   return s;
 }
 
-Sound streamSound(const std::string& path, bool loop) {
-  if (nullBackend) return loadSound(path, loop);
+Sound streamSound(const std::string& path, bool loop, Refusal* why) {
+  if (nullBackend) return loadSound(path, loop, why);
   std::unique_ptr<detail::OggStream> stream = detail::OggStream::open(files::resolve(path));
-  if (!stream) return loadSound(path, loop);
+  if (!stream) return loadSound(path, loop, why);
+  if (why) *why = Refusal::none;
   auto data = std::make_shared<SoundData>();
   data->streamPath = files::resolve(path);
   data->streamLength = stream->length();
@@ -198,19 +232,29 @@ Channel newChannel() {
 }
 
 Channel cueSound(Sound s) {
+  std::shared_ptr<const SoundData> sound;
+  std::shared_ptr<detail::OggStream> stream;
+  {
+    std::lock_guard<std::mutex> guard(lock);
+    auto it = sounds.find(s);
+    if (it == sounds.end()) return 0;
+    sound = it->second;
+    stream = std::move(sound->spare);
+  }
+  // Opening a file and reading its headers takes a while: the audio thread must not wait for it.
+  if (!sound->streamPath.empty() && !stream) stream = detail::OggStream::open(sound->streamPath);
   std::lock_guard<std::mutex> guard(lock);
-  auto it = sounds.find(s);
-  if (it == sounds.end()) return 0;
   forgetSilentChannels();
   Channel c = nextChannel++;
   ChannelData& ch = channels[c];
-  ch.sound = it->second;
   ch.id = s;
   ch.state = Voice::paused;
-  if (!ch.sound->streamPath.empty()) {
-    ch.stream = ch.sound->spare ? std::move(ch.sound->spare) : detail::OggStream::open(ch.sound->streamPath);
-    if (!ch.stream) ch.state = Voice::finished;  // the file is gone
+  if (!sound->streamPath.empty() && !stream) {
+    ch.state = Voice::finished;  // the file is gone
+    return c;
   }
+  ch.sound = std::move(sound);
+  ch.stream = std::move(stream);
   return c;
 }
 
@@ -311,7 +355,7 @@ void mixStream(ChannelData& ch, int32_t* acc, int frames) {
     if (got == frames) break;
     if (n == 0 && (!ch.sound->loop || rewound)) break;
     if (n == 0) {
-      ch.stream->rewind();
+      if (!ch.stream->rewind()) break;  // the file cannot be read again: the track ends here
       rewound = true;
     }
   }
@@ -344,11 +388,8 @@ void mix(int16_t* out, int frames) {
       }
       const std::vector<int16_t>& pcm = ch.sound->frames;
       size_t length = pcm.size() / 2;
-      // Volume below 0 is silence; pan takes away from the far side only.
-      float volume = std::clamp(ch.volume, 0.0f, 16.0f);
-      float pan = std::clamp(ch.pan, -1.0f, 1.0f);
-      int gainL = static_cast<int>(volume * (pan > 0 ? 1 - pan : 1) * 4096);
-      int gainR = static_cast<int>(volume * (pan < 0 ? 1 + pan : 1) * 4096);
+      int gainL = 0, gainR = 0;
+      gains(ch, gainL, gainR);
       for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
         if (ch.pos >= length) {
           if (!ch.sound->loop || length == 0) {

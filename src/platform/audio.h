@@ -1,6 +1,7 @@
 #pragma once
 // Sounds and channels over our own mixer. A sound is decoded whole at load (Ogg Vorbis or
 // RIFF WAVE PCM); music streams from its Ogg file. A channel plays one sound; the game may drop a channel and its sound plays on.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,12 +24,26 @@ void shutdown();
 // True while the audio device is open, so its thread may be mixing at any moment.
 bool deviceOpen();
 
-// 0 when missing or undecodable; on the null backend every path gives a silent sound.
-Sound loadSound(const std::string& path, bool loop);
+// The most one sound may take decoded whole (two minutes of stereo, about 21 MB: far above any
+// sound of the game), and the most all sounds decoded whole may take together. A small
+// compressed file can decode to a hundred times its size; these keep that from filling memory.
+constexpr size_t soundBytesLimit = size_t{sampleRate} * 4 * 120;
+constexpr size_t allSoundsBytesLimit = size_t{64} << 20;
+
+// Why a load gave no sound.
+enum class Refusal {
+  none,
+  unreadable,  // missing, not a regular file, or not a sound we can decode
+  tooLarge,    // it would take more than soundBytesLimit, or all sounds more than allSoundsBytesLimit
+};
+
+// 0 when refused (and the reason in *why when given); on the null backend every path gives a
+// silent sound.
+Sound loadSound(const std::string& path, bool loop, Refusal* why = nullptr);
 // Music: an Ogg Vorbis file is decoded as it plays, a little ahead of what is heard, so a long
 // track costs neither the wait nor the memory of decoding it whole. Each channel reads the file
 // on its own. Other files load as loadSound does.
-Sound streamSound(const std::string& path, bool loop);
+Sound streamSound(const std::string& path, bool loop, Refusal* why = nullptr);
 void freeSound(Sound& s);
 bool valid(Sound s);
 // Length in sample frames.

@@ -3,6 +3,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -14,13 +15,20 @@ namespace pm::audio::detail {
 
 namespace {
 
-// Sounds above this many output frames (about ten minutes) are refused rather than filling memory.
-constexpr size_t maxFrames = size_t{sampleRate} * 600;
+// vorbisfile writes its 16-bit samples in the byte order asked for: ours.
+constexpr int hostBigEndian = std::endian::native == std::endian::big ? 1 : 0;
 
-// Source frames at `rate` that make more than maxFrames output frames.
-bool tooLong(size_t inFrames, int rate) {
-  return static_cast<double>(inFrames) * sampleRate / rate > static_cast<double>(maxFrames);
-}
+// What decoding may take: the source's samples and the stereo frames made of them each stay
+// within maxBytes.
+struct Budget {
+  size_t maxBytes;
+  size_t maxFrames() const { return maxBytes / 4; }
+  // True when `samples` source samples, `inFrames` frames at `rate`, pass the budget.
+  bool exceeded(size_t samples, size_t inFrames, int rate) const {
+    return samples > maxBytes / 2 ||
+           static_cast<double>(inFrames) * sampleRate / rate > static_cast<double>(maxFrames());
+  }
+};
 
 // Bytes from the reading position to the end of the file.
 size_t bytesLeft(std::FILE* f) {
@@ -40,12 +48,12 @@ int fileSeek(void* f, ogg_int64_t offset, int whence) {
 int fileClose(void* f) { return std::fclose(static_cast<std::FILE*>(f)); }
 long fileTell(void* f) { return std::ftell(static_cast<std::FILE*>(f)); }
 
-bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
+Decoded decodeOgg(std::FILE* f, Budget budget, std::vector<int16_t>& stereo) {
   OggVorbis_File vf;
   ov_callbacks callbacks{fileRead, fileSeek, fileClose, fileTell};
   if (ov_open_callbacks(f, &vf, nullptr, 0, callbacks) != 0) {
     std::fclose(f);
-    return false;
+    return Decoded::unreadable;
   }
   vorbis_info* info = ov_info(&vf, -1);
   int channels = info ? info->channels : 0;
@@ -54,14 +62,14 @@ bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
   const size_t kept = channels > 2 ? 2 : static_cast<size_t>(channels);
   std::vector<int16_t> samples;
   char buf[16384];
-  bool ok = channels > 0 && rate >= 1000 && rate <= 384000;
-  while (ok) {
+  Decoded result = channels > 0 && rate >= 1000 && rate <= 384000 ? Decoded::ok : Decoded::unreadable;
+  while (result == Decoded::ok) {
     int section = 0;
-    long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+    long n = ov_read(&vf, buf, sizeof buf, hostBigEndian, 2, 1, &section);
     if (n == 0) break;
     if (n < 0) {
       if (n == OV_HOLE) continue;  // a gap in the stream; keep what follows
-      ok = false;
+      result = Decoded::unreadable;
       break;
     }
     vorbis_info* now = ov_info(&vf, section);
@@ -82,12 +90,13 @@ bool decodeOgg(std::FILE* f, std::vector<int16_t>& stereo) {
         }
       }
     }
-    if (tooLong(samples.size() / kept, rate)) ok = false;
+    if (budget.exceeded(samples.size(), samples.size() / kept, rate)) result = Decoded::tooLarge;
   }
   ov_clear(&vf);  // closes the file
-  if (!ok || samples.empty()) return false;
-  stereo = toStereo(samples, static_cast<int>(kept), rate);
-  return !stereo.empty();
+  if (result != Decoded::ok) return result;
+  if (samples.empty()) return Decoded::unreadable;
+  stereo = toStereo(samples, static_cast<int>(kept), rate, budget.maxFrames());
+  return stereo.empty() ? Decoded::unreadable : Decoded::ok;
 }
 
 uint32_t le32(const uint8_t* p) {
@@ -95,7 +104,7 @@ uint32_t le32(const uint8_t* p) {
 }
 uint16_t le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
-bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
+bool decodeWav(std::FILE* f, Budget budget, std::vector<int16_t>& stereo, bool& tooLarge) {
   uint8_t header[12];
   if (std::fread(header, 1, 12, f) != 12 || std::memcmp(header, "RIFF", 4) != 0 ||
       std::memcmp(header + 8, "WAVE", 4) != 0)
@@ -124,7 +133,10 @@ bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
       // The declared size counts for no more than the file holds: a cut file keeps what it has,
       // and a header that claims gigabytes never gets them allocated.
       size_t count = std::min<size_t>(size, bytesLeft(f)) / bytesPerSample;
-      if (tooLong(count / static_cast<size_t>(channels), rate)) return false;
+      if (budget.exceeded(count, count / static_cast<size_t>(channels), rate)) {
+        tooLarge = true;
+        return false;
+      }
       std::vector<uint8_t> raw(count * bytesPerSample);
       count = std::fread(raw.data(), bytesPerSample, count, f);
       count -= count % static_cast<size_t>(channels);
@@ -134,7 +146,7 @@ bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
                                : static_cast<int16_t>(le16(&raw[i * 2]));
       }
       if (samples.empty()) return false;
-      stereo = toStereo(samples, channels, rate);
+      stereo = toStereo(samples, channels, rate, budget.maxFrames());
       return !stereo.empty();
     } else if (std::fseek(f, padded, SEEK_CUR) != 0) {
       return false;
@@ -145,7 +157,7 @@ bool decodeWav(std::FILE* f, std::vector<int16_t>& stereo) {
 
 }  // namespace
 
-std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels, int rate) {
+std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels, int rate, size_t maxFrames) {
   size_t inFrames = samples.size() / static_cast<size_t>(channels);
   auto sampleAt = [&](size_t frame, int side) -> int {
     // Mono goes to both sides; more than two channels keep the first two.
@@ -204,11 +216,12 @@ int OggStream::read(int16_t* out, int frames) {
   while (done < frames) {
     const int want = std::min(frames - done, static_cast<int>(sizeof buf) / (2 * channels_));
     int section = 0;
-    const long n = ov_read(&file_->vf, buf, want * 2 * channels_, 0, 2, 1, &section);
+    const long n = ov_read(&file_->vf, buf, want * 2 * channels_, hostBigEndian, 2, 1, &section);
     if (n == OV_HOLE) continue;  // a gap in the stream; keep what follows
     if (n <= 0) break;
     const int got = static_cast<int>(n) / (2 * channels_);
-    const int16_t* samples = reinterpret_cast<const int16_t*>(buf);
+    int16_t samples[sizeof buf / 2];
+    std::memcpy(samples, buf, static_cast<size_t>(got) * 2 * static_cast<size_t>(channels_));
     for (int i = 0; i < got; ++i) {
       out[(done + i) * 2] = samples[i * channels_];
       out[(done + i) * 2 + 1] = samples[i * channels_ + channels_ - 1];
@@ -218,18 +231,20 @@ int OggStream::read(int16_t* out, int frames) {
   return done;
 }
 
-void OggStream::rewind() { ov_pcm_seek(&file_->vf, 0); }
+bool OggStream::rewind() { return ov_pcm_seek(&file_->vf, 0) == 0; }
 
-bool decodeSoundFile(const std::string& path, std::vector<int16_t>& stereo) {
+Decoded decodeSoundFile(const std::string& path, size_t maxBytes, std::vector<int16_t>& stereo) {
   std::FILE* f = files::openRegular(path);
-  if (!f) return false;
+  if (!f) return Decoded::unreadable;
   char magic[4] = {};
   size_t n = std::fread(magic, 1, 4, f);
   std::rewind(f);
-  if (n == 4 && std::memcmp(magic, "OggS", 4) == 0) return decodeOgg(f, stereo);  // takes f
-  bool ok = n == 4 && std::memcmp(magic, "RIFF", 4) == 0 && decodeWav(f, stereo);
+  const Budget budget{maxBytes};
+  if (n == 4 && std::memcmp(magic, "OggS", 4) == 0) return decodeOgg(f, budget, stereo);  // takes f
+  bool tooLarge = false;
+  bool ok = n == 4 && std::memcmp(magic, "RIFF", 4) == 0 && decodeWav(f, budget, stereo, tooLarge);
   std::fclose(f);
-  return ok;
+  return ok ? Decoded::ok : tooLarge ? Decoded::tooLarge : Decoded::unreadable;
 }
 
 }  // namespace pm::audio::detail

@@ -393,7 +393,7 @@ TEST_F(AudioTest, WavDataLongerThanItsFileTakesOnlyWhatIsThere) {
       {
         pmtest::limitAddressSpaceGrowth(size_t{256} << 20);
         std::vector<int16_t> stereo;
-        _exit(detail::decodeSoundFile(bomb, stereo) ? 1 : 0);
+        _exit(detail::decodeSoundFile(bomb, soundBytesLimit, stereo) == detail::Decoded::ok ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "");
   // A cut file keeps the whole frames it holds: 400 bytes are 100 stereo frames.
@@ -402,4 +402,89 @@ TEST_F(AudioTest, WavDataLongerThanItsFileTakesOnlyWhatIsThere) {
   Sound s = loadSound(cut, false);
   EXPECT_EQ(soundLength(s), 100);
   freeSound(s);
+}
+
+// A small file may decode to a hundred times its size. One sound may take two minutes of stereo,
+// far above any sound of the game; past that it is refused as too large, before it is decoded.
+TEST_F(AudioTest, ASoundThatDecodesPastItsLimitIsRefused) {
+  const struct {
+    const char* name;
+    bool ogg;
+    int rate, seconds;
+    Refusal why;
+  } cases[] = {
+      {"music-long.ogg", true, 22050, 70, Refusal::none},  // as long as a track of the game
+      {"ogg-bomb.ogg", true, 8000, 200, Refusal::tooLarge},
+      {"wav-bomb.wav", false, 1000, 200, Refusal::tooLarge},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir + "/" + c.name;
+    if (c.ogg)
+      writeOgg(path, c.rate, c.rate * c.seconds);
+    else
+      writeWav(path, 1, c.rate, std::vector<int16_t>(static_cast<size_t>(c.rate * c.seconds), 300));
+    Refusal why = Refusal::unreadable;
+    Sound s = loadSound(path, false, &why);
+    EXPECT_EQ(why, c.why);
+    EXPECT_EQ(s != 0, c.why == Refusal::none);
+    if (s) {
+      EXPECT_NEAR(soundLength(s), sampleRate * c.seconds, 64);
+    }
+    Sound streamed = streamSound(path, false, &why);  // not at the mixer's rate: decoded whole
+    EXPECT_EQ(why, c.why);
+    freeSound(s);
+    freeSound(streamed);
+  }
+}
+
+// All sounds decoded whole share one limit: a sound that would pass it is refused, and a freed
+// sound gives its room back once no voice plays it any more.
+TEST_F(AudioTest, AllSoundsTogetherStayWithinTheirLimit) {
+  const std::string path = dir + "/long.wav";
+  writeWav(path, 1, 8000, std::vector<int16_t>(8000 * 100, 300));  // 17.6 MB once decoded
+  std::vector<Sound> held;
+  Refusal why = Refusal::none;
+  for (int i = 0; i < 5 && why == Refusal::none; ++i)
+    if (Sound s = loadSound(path, false, &why)) held.push_back(s);
+  EXPECT_EQ(why, Refusal::tooLarge);
+  ASSERT_FALSE(held.empty());
+  Channel c = cueSound(held.back());
+  playChannel(c);
+  freeSound(held.back());
+  held.pop_back();
+  EXPECT_EQ(loadSound(path, false, &why), 0) << "still held by its voice";
+  stopChannel(c);
+  Sound again = loadSound(path, false, &why);
+  EXPECT_NE(again, 0);
+  EXPECT_EQ(why, Refusal::none);
+  held.push_back(again);
+  for (Sound& s : held) freeSound(s);
+}
+
+// On the device, SDL's audio thread mixes streamed music while the game's thread restarts the
+// track, turns it up and starts effects over it, as the running game does on every screen.
+TEST_F(AudioTest, StreamedMusicPlaysOnTheDeviceWhileTheGameChangesIt) {
+  writeOgg(dir + "/track.ogg", sampleRate, sampleRate / 10);
+  init();
+  Sound track = 0;
+  Channel music = 0;
+  for (int i = 0; i < 20; ++i) {
+    stopChannel(music);
+    freeSound(track);
+    track = streamSound(dir + "/track.ogg", true);
+    music = cueSound(track);
+    playChannel(music);
+    setChannelVolume(music, static_cast<float>(i) / 20);
+    playChannel(cueSound(beep));
+    SDL_Delay(5);
+  }
+  EXPECT_TRUE(channelPlaying(music));
+  Sound once = streamSound(dir + "/track.ogg", false);
+  Channel c = cueSound(once);
+  playChannel(c);
+  for (int i = 0; i < 300 && channelPlaying(c); ++i) SDL_Delay(10);
+  EXPECT_FALSE(channelPlaying(c)) << "the device never played the track to its end";
+  shutdown();
+  beep = loop = 0;
 }

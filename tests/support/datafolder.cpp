@@ -46,7 +46,7 @@ void put32(std::string& s, uint32_t v) {
 
 }  // namespace
 
-void TempData::writeWav(const std::string& relative, int frames) const {
+void TempData::writeWav(const std::string& relative, int frames, int rate) const {
   std::string data;
   for (int i = 0; i < frames; ++i) put16(data, (i % 100) * 50 - 2500);
   std::string s = "RIFF";
@@ -55,8 +55,8 @@ void TempData::writeWav(const std::string& relative, int frames) const {
   put32(s, 16);
   put16(s, 1);      // PCM
   put16(s, 1);      // mono
-  put32(s, 44100);  // rate
-  put32(s, 88200);  // bytes per second
+  put32(s, static_cast<uint32_t>(rate));
+  put32(s, static_cast<uint32_t>(rate * 2));  // bytes per second
   put16(s, 2);      // block align
   put16(s, 16);     // bits
   s += "data";

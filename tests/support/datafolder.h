@@ -30,8 +30,8 @@ class TempData {
   const std::string& root() const { return root_; }
   // Writes bytes to root/relative, creating the folders on the way.
   void write(const std::string& relative, const std::string& bytes) const;
-  // A 16-bit mono PCM WAV file of `frames` silent-ish frames.
-  void writeWav(const std::string& relative, int frames) const;
+  // A 16-bit mono PCM WAV file of `frames` silent-ish frames at `rate`.
+  void writeWav(const std::string& relative, int frames, int rate = 44100) const;
   // An RGBA PNG of w x h pixels, all of one colour (0xAABBGGRR as the platform's pixels).
   void writePng(const std::string& relative, int w, int h, uint32_t rgba) const;
 
