@@ -48,12 +48,33 @@ void sound(const char* file, const uint8_t* data, size_t size) {
   audio::freeSound(s);
 }
 
+// Music as the game plays it: streamed from its file and looping. Two channels each read the
+// file (the second opens it afresh), mixed on across the loop's seam.
+void music(const char* file, const uint8_t* data, size_t size) {
+  freshGame();
+  const std::string path = sandbox() + "/" + file;
+  writeFile(path, data, size);
+  audio::Sound s = audio::streamSound(path, true);
+  if (!audio::valid(s)) return;
+  check(audio::soundLength(s) > 0, "a loaded track has frames");
+  audio::Channel first = audio::cueSound(s);
+  audio::Channel second = audio::cueSound(s);
+  audio::playChannel(first);
+  audio::playChannel(second);
+  std::vector<int16_t> out(2 * 4096);
+  for (int i = 0; i < 4; ++i) audio::mix(out.data(), 4096);
+  audio::stopChannel(first);
+  audio::stopChannel(second);
+  audio::freeSound(s);
+}
+
 }  // namespace
 
 void pngImage(const uint8_t* data, size_t size) { picture("picture.png", data, size); }
 void jpegImage(const uint8_t* data, size_t size) { picture("picture.jpg", data, size); }
 void oggSound(const uint8_t* data, size_t size) { sound("sound.ogg", data, size); }
 void wavSound(const uint8_t* data, size_t size) { sound("sound.wav", data, size); }
+void oggMusic(const uint8_t* data, size_t size) { music("music.ogg", data, size); }
 
 void iconFile(const uint8_t* data, size_t size) {
   freshGame();

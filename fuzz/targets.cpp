@@ -16,6 +16,7 @@ const std::vector<Target>& targets() {
       {"jpeg", jpegImage, "a JPEG picture"},
       {"ogg", oggSound, "an Ogg Vorbis sound"},
       {"wav", wavSound, "a WAV sound"},
+      {"oggstream", oggMusic, "an Ogg Vorbis music track, streamed and looped"},
       {"ico", iconFile, "icon.ico"},
       {"resume", resumeBoard, "a player file whose saved board is resumed and played", true},
   };

@@ -40,6 +40,7 @@ void pngImage(const uint8_t* data, size_t size);
 void jpegImage(const uint8_t* data, size_t size);
 void oggSound(const uint8_t* data, size_t size);
 void wavSound(const uint8_t* data, size_t size);
+void oggMusic(const uint8_t* data, size_t size);
 void iconFile(const uint8_t* data, size_t size);
 void resumeBoard(const uint8_t* data, size_t size);
 
