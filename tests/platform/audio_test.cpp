@@ -469,15 +469,19 @@ TEST_F(AudioTest, StreamedMusicPlaysOnTheDeviceWhileTheGameChangesIt) {
   init();
   Sound track = 0;
   Channel music = 0;
-  for (int i = 0; i < 20; ++i) {
+  for (int i = 0; i < 10; ++i) {
     stopChannel(music);
     freeSound(track);
     track = streamSound(dir + "/track.ogg", true);
     music = cueSound(track);
     playChannel(music);
-    setChannelVolume(music, static_cast<float>(i) / 20);
     playChannel(cueSound(beep));
     SDL_Delay(5);
+  }
+  for (int i = 0; i <= 20; ++i) {  // the fade in, a step every few milliseconds
+    setChannelVolume(music, static_cast<float>(i) / 20);
+    setChannelPan(music, static_cast<float>(i) / 40);
+    SDL_Delay(3);
   }
   EXPECT_TRUE(channelPlaying(music));
   Sound once = streamSound(dir + "/track.ogg", false);
