@@ -103,6 +103,8 @@ int startup(const StartOptions& options) {
   // Saves cut short by a kill leave their temporary files; no other copy runs to own them now.
   files::removeStaleTemporaries(user, userfiles());
 
+  // The driver probe forks: before audio::init starts the first thread.
+  gfx::probeDriver();
   audio::init();
   resetglobals();
   virginizer = firststart ? 1 : 0;

@@ -119,6 +119,10 @@ void shutdown() {
   log.clear();
 }
 
+void probeDriver() {
+  if (current == Backend::window) detail::render::probeDriver();
+}
+
 void setCaption(const std::string& text) {
   caption = text;
   if (drawsPixels()) detail::render::setCaption(text);

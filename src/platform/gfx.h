@@ -31,6 +31,12 @@ void init(Backend backend);
 Backend backend();
 // Frees every image and closes the display.
 void shutdown();
+// For the window: starts finding out, in a short-lived child process, which OpenGL driver the
+// window would get; openDisplay takes the answer. Call it while the process has no other thread
+// yet: a child forked from a threaded process may wait for ever on a lock that one of the
+// threads it does not have held at the fork. Nothing for the other backends, nor when video is
+// already running.
+void probeDriver();
 
 void setCaption(const std::string& caption);
 // Opens, or reopens, the 1024 x 768 display. Loaded images survive a reopen.

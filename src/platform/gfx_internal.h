@@ -171,6 +171,8 @@ std::vector<Rect> takeDrawnAreas();
 
 // ---- renderer backend (gfx_render.cpp): the window and the software surface ----
 namespace render {
+// Starts asking which OpenGL driver the window would get (see gfx::probeDriver).
+void probeDriver();
 bool open(Backend backend, bool fullscreen, const std::string& caption);
 void close();
 void setCaption(const std::string& caption);

@@ -161,6 +161,15 @@ bool startedUsableVideo() {
   return false;
 }
 
+#ifdef __unix__
+// Starting an OpenGL driver just to read its name costs tens of megabytes that are never given
+// back (a software rasteriser sets up its threads and code generator), so a short-lived child
+// asks. It is ended only once our own display connection is open: were its connection the X
+// server's only one, closing it would reset the server and drop a connection of ours opened at
+// that moment, and SDL would quietly carry on with its offscreen driver, showing nothing.
+std::optional<os::ChildAnswer> driverProbe;
+#endif
+
 // Starts our video (unless whoever embeds us already did) and decides whether the window is
 // drawn on the CPU by our canvas: when OpenGL is missing or is a software rasteriser.
 bool startVideo() {
@@ -171,22 +180,18 @@ bool startVideo() {
     return true;
   }
 #ifdef __unix__
-  // Starting an OpenGL driver just to read its name costs tens of megabytes that are never given
-  // back (a software rasteriser sets up its threads and code generator), so a short-lived child
-  // asks. It is ended only once our own display connection is open: were its connection the X
-  // server's only one, closing it would reset the server and drop a connection of ours opened at
-  // that moment, and SDL would quietly carry on with its offscreen driver, showing nothing.
-  std::optional<os::ChildAnswer> asked;
-  if (!forced)
-    asked.emplace([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? probeGlRenderer() : std::string(); });
-  auto glRenderer = [&] { return asked->answer(); };
+  probeDriver();  // unless start-up has asked already
+  auto glRenderer = [] { return driverProbe->answer(); };
 #else
   auto glRenderer = [] { return probeGlRenderer(); };
 #endif
-  if (!startedUsableVideo()) return false;
-  weStartedVideo = true;
-  canvasMode = forced ? *forced : cpuDriver(glRenderer());
-  return true;
+  const bool started = startedUsableVideo();
+  if (started) canvasMode = forced ? *forced : cpuDriver(glRenderer());
+  weStartedVideo = started;
+#ifdef __unix__
+  driverProbe.reset();
+#endif
+  return started;
 }
 
 // The canvas draws on `target` from now on.
@@ -302,6 +307,13 @@ bool openSoftware() {
 
 }  // namespace
 
+void probeDriver() {
+#ifdef __unix__
+  if (driverProbe || forcedCanvas() || SDL_WasInit(SDL_INIT_VIDEO)) return;
+  driverProbe.emplace([] { return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? probeGlRenderer() : std::string(); });
+#endif
+}
+
 bool usableVideoDriver(const std::string& driver, const char* requested) {
   const std::string name = lowerCase(driver);
   if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
@@ -330,6 +342,9 @@ bool open(Backend backend, bool fullscreen, const std::string& caption) {
 }
 
 void close() {
+#ifdef __unix__
+  driverProbe.reset();  // asked for a window that never opened
+#endif
   for (ImageData* img : allImages()) dropTexture(*img);
   if (ren) SDL_DestroyRenderer(ren);
   ren = nullptr;

@@ -1,6 +1,7 @@
 // Whole-game runs: the real start-up and frame loop against a user data folder of their own.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <functional>
 #include <optional>
 
@@ -364,6 +366,28 @@ TEST(WholeGame, TheSeedIsTheWallClockInNanoseconds) {
     EXPECT_LE(seed, now());
   }
   EXPECT_NE(seeds[0], seeds[1]);
+}
+
+// The threads of this process when it last forked.
+int threadsAtFork = 0;
+void countThreads() {
+  threadsAtFork = static_cast<int>(std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator()));
+}
+
+// The window's driver probe forks before start-up has started any thread (the audio device's):
+// a child forked from a threaded process may wait for ever on a lock held at the fork by a thread
+// it does not have, and the window would then wait out the probe's time and be drawn on the CPU.
+TEST(WholeGame, TheDriverProbeForksBeforeAnyThreadStarts) {
+  // A fresh process: this one may have threads left by earlier tests.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  pmtest::GameHarness g;
+  EXPECT_EXIT(
+      {
+        pthread_atfork(countThreads, nullptr, nullptr);
+        g.start(pm::gfx::Backend::window);
+        _exit(threadsAtFork);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 TEST(WholeGame, BackslashesInTheDataHomeLeadTheLockToTheUserFolder) {
