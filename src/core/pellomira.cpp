@@ -155,9 +155,23 @@ int runframe() {
   return 0;
 }
 
+namespace {
+
+// Ended from outside (a logout, Ctrl-C, kill, the display gone): keep what quitting through the
+// quit dialog on this screen would have kept.
+void savesofanend() {
+  if (close != 1) {
+    quitsaves();
+    quitconfirmsaves();
+  }
+}
+
+}  // namespace
+
 int runloop() {
   timer::Pacer frametimer(40);
   framelog::open();
+  os::onDisplayLost(savesofanend);
   do {
     framelog::passStarts();
     runframe();
@@ -165,12 +179,8 @@ int runloop() {
     frametimer.wait();
   } while (close != 1 && os::quitSignal() == 0);
   framelog::close();
-  // Ended from outside (a logout, Ctrl-C, kill): keep what quitting through the quit dialog on
-  // this screen would have kept.
-  if (close != 1) {
-    quitsaves();
-    quitconfirmsaves();
-  }
+  savesofanend();
+  os::onDisplayLost(nullptr);
   audio::stopChannel(soundchannel);
   audio::shutdown();
   gfx::shutdown();

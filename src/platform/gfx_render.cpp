@@ -21,6 +21,7 @@
 #endif
 #include "platform/gfx_internal.h"
 #include "platform/viewport.h"
+#include "platform/os.h"
 
 namespace pm::gfx::detail::render {
 
@@ -186,6 +187,7 @@ bool startVideo() {
   auto glRenderer = [] { return probeGlRenderer(); };
 #endif
   const bool started = startedUsableVideo();
+  if (started) os::watchDisplayLoss();
   if (started) canvasMode = forced ? *forced : cpuDriver(glRenderer());
   weStartedVideo = started;
 #ifdef __unix__

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +84,35 @@ std::string wrapLine(const std::string& text, size_t width) {
   return out;
 }
 
+pid_t boxOwner = 0;  // while a message box shows: this process
+
+// A child forked without exec (SDL's message-box child, the driver probe) gets a copy of every
+// descriptor, the lock's too, and would hold the lock for as long as it lives: an error box left
+// on the screen after the game was killed would keep every new start from running. Each such
+// child closes its copy first. A message box goes when the game does.
+void inForkedChild() {
+  if (lockFd >= 0) close(lockFd);
+  lockFd = -1;
+  if (boxOwner != 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != boxOwner) _exit(1);  // the game ended before the line above
+  }
+}
+
+void watchForks() {
+  static const bool watching = pthread_atfork(nullptr, nullptr, inForkedChild) == 0;
+  (void)watching;
+}
+
+// Nothing is left to save once a message box of a fatal error shows: a quit signal ends the game
+// at once (the box with it), as it would any program. One ignored from the start stays ignored.
+void quitSignalsEndAtOnce() {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) == 0 && old.sa_handler == onQuitSignal) signal(sig, SIG_DFL);
+  }
+}
+
 }  // namespace
 
 Lock takeInstanceLock(const std::string& path, std::string* why) {
@@ -90,6 +121,7 @@ Lock takeInstanceLock(const std::string& path, std::string* why) {
     if (why) *why = reason;
     return Lock::unavailable;
   };
+  watchForks();
   // O_NOFOLLOW: the lock is this very file, never what a link points at. O_NONBLOCK: something
   // that is not a file in its place cannot make the open wait.
   int fd = open(files::slashes(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
@@ -168,14 +200,21 @@ void fatalMessage(const std::string& text) {
   std::fprintf(stderr, "Pellomira: %s\n", text.c_str());
   std::string driver = env("SDL_VIDEODRIVER");
   bool display = !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
-  if (sdlWindow() || (display && driver != "dummy" && driver != "offscreen"))
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", wrapText(text, messageWidth).c_str(),
-                             sdlWindow());
+  if (!sdlWindow() && (!display || driver == "dummy" || driver == "offscreen")) return;
+  watchForks();
+  boxOwner = getpid();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", wrapText(text, messageWidth).c_str(),
+                           sdlWindow());
+  boxOwner = 0;
 }
 
 void fatalExit(const std::string& text) {
   audio::shutdown();
-  fatalMessage(text);
+  quitSignalsEndAtOnce();
+  if (pendingQuit != 0)
+    std::fprintf(stderr, "Pellomira: %s\n", text.c_str());  // asked to end already: no box to wait on
+  else
+    fatalMessage(text);
   gfx::shutdown();
   std::exit(1);
 }

@@ -13,8 +13,9 @@ enum class Lock {
 // Takes the single-instance lock: an exclusive flock on the lock file at `path` (made when
 // missing, never through a link; backslashes count as '/', as in every user file's path). The
 // system releases it when the process ends, however it ends, so a killed copy never blocks the
-// next start. When it is unavailable (a read-only folder, something not a file in its place),
-// `why` (when given) says what stood in the way.
+// next start; a child forked without exec gives up its copy at once. When it is unavailable (a
+// read-only folder, something not a file in its place), `why` (when given) says what stood in
+// the way.
 Lock takeInstanceLock(const std::string& path, std::string* why = nullptr);
 void releaseInstanceLock();
 // The per-user application-data folder with a trailing '/', or "" when there is none:
@@ -35,6 +36,7 @@ std::string wrapText(const std::string& text, size_t width);
 void fatalMessage(const std::string& text);
 // The one way the game ends on an error: closes the audio device first (its thread must not mix
 // from tables that exit handlers destroy), shows the message, closes the display and exits 1.
+// While the message box shows, a quit signal ends the game at once, and the box goes with it.
 [[noreturn]] void fatalExit(const std::string& text);
 
 // SIGTERM, SIGINT and SIGHUP only set a flag that the frame loop reads, so the game can end in
@@ -44,5 +46,12 @@ void fatalMessage(const std::string& text);
 void watchQuitSignals();
 // The signal that asked the game to end, 0 while none has.
 int quitSignal();
+
+// A lost display (the X server ends or goes away) ends the game as a quit signal does: `keep`
+// (the quit saves; nullptr while there is nothing to keep) runs, the audio device closes and the
+// process exits 1, at once, from inside the call that noticed the loss.
+void onDisplayLost(void (*keep)());
+// Called once video runs: watches the X11 connection, when that is SDL's video driver.
+void watchDisplayLoss();
 
 }  // namespace pm::os

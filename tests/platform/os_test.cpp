@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/child_answer.h"
 #include "platform/globals.h"
 #include "platform/gfx_internal.h"
 #include "platform/icon.h"
@@ -152,6 +153,31 @@ TEST(InstanceLock, DiesWithItsProcess) {
   kill(holder, SIGKILL);
   waitpid(holder, nullptr, 0);
   EXPECT_TRUE(lockFreeForAnotherProcess(name));
+}
+
+// Children forked without exec (SDL's message-box child, the driver probe's) hold no share of
+// the lock: once this process lets it go, a new start gets it though they live on.
+TEST(InstanceLock, ForkedChildrenHoldNoShareOfIt) {
+  std::string name = pmtest::makeTempDir("lock") + "/PMVRT.lock";
+  ASSERT_EQ(takeInstanceLock(name), Lock::taken);
+  int hold[2];
+  ASSERT_EQ(pipe(hold), 0);
+  pid_t plain = fork();
+  if (plain == 0) {
+    close(hold[1]);
+    char c;
+    while (read(hold[0], &c, 1) > 0) {
+    }
+    _exit(0);
+  }
+  close(hold[0]);
+  ChildAnswer probe([] { return std::string("llvmpipe"); });
+  ASSERT_EQ(probe.answer(), "llvmpipe");
+  releaseInstanceLock();
+  EXPECT_TRUE(lockFreeForAnotherProcess(name));
+  probe.end();  // it holds a copy of the pipe that keeps the other child waiting
+  close(hold[1]);
+  waitpid(plain, nullptr, 0);
 }
 
 TEST(InstanceLock, UnavailableWhereNoPlainFileCanBeHad) {
