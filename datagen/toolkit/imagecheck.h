@@ -1,10 +1,12 @@
 #pragma once
-// Small checks on generated images, shared by the picture families.
+// Checks on generated images, shared by the families: what a picture must be (size, even size,
+// opacity) and measures of a part of it (solid pixels, light along the border, calm areas, colour).
 #include <string>
 #include <vector>
 
 #include "family.h"
 #include "toolkit/image.h"
+#include "toolkit/palette.h"
 #include "toolkit/paths.h"
 #include "toolkit/sheet.h"
 
@@ -17,6 +19,20 @@ inline bool loadIfPresent(const std::string& dir, const std::string& rel, Image&
   std::string path = findOnDisk(dir, rel), err;
   return !path.empty() && loadImage(path, out, err);
 }
+
+// A rectangle of pixels: x..x+w-1, y..y+h-1.
+struct Rect {
+  int x, y, w, h;
+};
+
+// Fraction of the pixels of rect (clipped to the image) with alpha >= threshold.
+double alphaFraction(const Image& p, Rect rc, int threshold = 128);
+// Highest luminance, over black, of the pixels in a ring of the given width along the border.
+double borderLight(const Image& p, int ring = 2);
+// Standard deviation of the luminance over the rect (low = no text or detail there).
+double lumaSpread(const Image& p, Rect rc);
+// Mean colour (0..1) of the pixels of rect with alpha >= 200.
+Rgb meanColour(const Image& p, Rect rc);
 
 inline void expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {
   if (p.w != w || p.h != h)
