@@ -4,11 +4,12 @@
 
 #include "core/easysound.h"
 #include "core/inputter.h"
-#include "core/loading.h"
 #include "core/logo.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "frontend/adventuremap.h"
+#include "frontend/loading.h"
+#include "frontend/logoscreen.h"
 #include "frontend/menu.h"
 #include "frontend/menuimages.h"
 #include "frontend/popup.h"

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "core/dataload.h"
-#include "core/fader.h"
 #include "platform/globals.h"
-#include "core/inputter.h"
 
 namespace pm {
 
@@ -25,9 +23,6 @@ Arr<float, 31> menutilerotation;
 Arr<float, 31> menutilesc;
 Arr<float, 31> menutilelsc;
 
-int vexashow = 0;
-int vexarun = 0;
-
 namespace {
 
 void resetLogo() {
@@ -46,8 +41,6 @@ void resetLogo() {
   menutilerotation.clear();
   menutilesc.clear();
   menutilelsc.clear();
-  vexashow = 0;
-  vexarun = 0;
 }
 PM_REGISTER_RESET(resetLogo);
 
@@ -87,31 +80,6 @@ int loadload() {
   replaceimage(ddlogo1, "dataEN/logos/brightmoor.png", true);
   replaceimage(ddlogo2, "dataEN/logos/qrv.jpg", true);
   setpiecesatrest();
-  return 0;
-}
-
-int instvexa(int w) {
-  gfx::hideSystemPointer();
-  vexarun = 0;
-  vexashow = w;
-  show = vexa;
-  if (w != 1) fadein();
-  return 0;
-}
-
-int showvexa() {
-  gfx::setBlend(gfx::alphablend);
-  gfx::setScale(1, 1);
-  gfx::drawImage(vexashow == 1 ? ddlogo2 : ddlogo1, 512, 384);
-  vexarun = vexarun + 1;
-  // Only once the fade-in has finished and while no fade-out runs.
-  if (fadecolor == 256 && (vexarun >= 110 || enter == 1 || space == 1 || esc == 1)) {
-    if (vexashow == 1) {
-      fadeout(vexa, 2, 0);
-    } else {
-      fadeout(loadd, 0, 0);
-    }
-  }
   return 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The start-up images and the two logo screens. loadload loads what the game shows before the
-// loading screen has loaded the rest, and sets the title picture's pieces at rest.
+// The start-up images: what the game shows before the loading screen has loaded the rest (the
+// two logos, the pointer, the loading screen's pictures and the title picture's pieces).
+// loadload loads them and sets the title picture's pieces at rest.
 #include "core/shatter.h"
 #include "core/table.h"
 #include "core/tilehomes.h"  // the piece homes of every 23-piece picture
@@ -26,12 +27,7 @@ extern Arr<float, 31> menutilerotation;
 extern Arr<float, 31> menutilesc;
 extern Arr<float, 31> menutilelsc;
 
-extern int vexashow;  // the logo screen shown, 1 or 2
-extern int vexarun;   // frames shown of the current logo screen
-
 int loadload();
-int instvexa(int w);
-int showvexa();
 
 // The title picture as the crack-and-shatter animation sees it.
 ShatterPicture titlepicture();

@@ -129,7 +129,8 @@ int instmain() {
   schriftentod();
   fadecolor = 0;
   loadload();
-  instvexa(1);
+  // The first logo screen; the screens sit above this layer, so through the dispatcher's table.
+  if (Screen s = screenof(vexa); s.enter) s.enter(1);
   return 0;
 }
 

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/constants.h"
-#include "core/loading.h"
 #include "frontend/dialog_fixture.h"
+#include "frontend/loading.h"
 #include "gameplay/game.h"
 #include "gameplay/lose.h"
 

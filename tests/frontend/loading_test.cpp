@@ -1,5 +1,5 @@
 // Start-up images, logo screens, the crack-and-shatter animation and the loading screen.
-#include "core/loading.h"
+#include "frontend/loading.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/fonter.h"
 #include "core/inputter.h"
 #include "core/logo.h"
+#include "frontend/logoscreen.h"
 #include "frontend/menuimages.h"
 #include "frontend/storytiles.h"
 #include "gameplay/lose.h"

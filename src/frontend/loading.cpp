@@ -1,4 +1,4 @@
-#include "core/loading.h"
+#include "frontend/loading.h"
 
 #include "core/constants.h"
 #include "core/easysound.h"
