@@ -8,10 +8,10 @@
 
 #include "core/fonter.h"
 #include "core/logo.h"
-#include "frontend/menuimages.h"
+#include "core/menuimages.h"
 #include "frontend/singlemap.h"
-#include "frontend/storyimages.h"
 #include "gameplay/gamestuff.h"
+#include "gameplay/storyimages.h"
 #include "platform/files.h"
 #include "platform/globals.h"
 

@@ -5,12 +5,12 @@
 #include "core/fader.h"
 #include "core/fonter.h"
 #include "core/logo.h"
+#include "core/menuimages.h"
 #include "frontend/menu.h"
-#include "frontend/menuimages.h"
 #include "frontend/singlemap.h"
-#include "frontend/storyimages.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
+#include "gameplay/storyimages.h"
 #include "platform/globals.h"
 
 namespace pm {

@@ -8,11 +8,11 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/inputter.h"
+#include "core/menuimages.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
+#include "core/popup.h"
 #include "core/settings.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
 #include "platform/gfx.h"
 
 namespace pm {

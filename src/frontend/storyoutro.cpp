@@ -7,16 +7,16 @@
 #include "core/dataload.h"
 #include "core/easysound.h"
 #include "core/fader.h"
-#include "platform/globals.h"
 #include "core/logo.h"
+#include "core/menuimages.h"
 #include "core/playerstuff.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
-#include "frontend/storyimages.h"
+#include "core/popup.h"
 #include "frontend/storytiles.h"
 #include "gameplay/effects.h"
 #include "gameplay/meldungen.h"
 #include "gameplay/pickups.h"
+#include "gameplay/storyimages.h"
+#include "platform/globals.h"
 
 namespace pm {
 

@@ -4,7 +4,7 @@
 #include "core/easysound.h"
 #include "core/inputter.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"

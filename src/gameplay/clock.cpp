@@ -9,7 +9,7 @@
 #include "core/fonter.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"

@@ -8,7 +8,7 @@
 #include "core/inputter.h"
 #include "core/logo.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"

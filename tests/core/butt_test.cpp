@@ -7,8 +7,8 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/inputter.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
+#include "core/menuimages.h"
+#include "core/popup.h"
 #include "platform/globals.h"
 #include "support/datafolder.h"
 

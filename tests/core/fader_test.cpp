@@ -6,10 +6,10 @@
 
 #include "core/inputter.h"
 #include "core/logo.h"
+#include "core/menuimages.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"

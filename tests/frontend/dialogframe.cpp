@@ -6,7 +6,7 @@
 #include "core/fonter.h"
 #include "core/inputter.h"
 #include "core/pellomira.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "platform/globals.h"
 #include "support/temp_home.h"
 

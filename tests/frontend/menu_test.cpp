@@ -8,6 +8,7 @@
 #include "core/constants.h"
 #include "frontend/dialog_fixture.h"
 #include "frontend/loading.h"
+#include "frontend/playerdialogs.h"
 #include "gameplay/game.h"
 #include "gameplay/lose.h"
 

@@ -15,8 +15,8 @@
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "dialogframe.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
+#include "core/menuimages.h"
+#include "core/popup.h"
 #include "support/game_harness.h"
 
 namespace pm {

@@ -15,8 +15,8 @@
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "dialogframe.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
+#include "core/menuimages.h"
+#include "core/popup.h"
 #include "platform/input.h"
 #include "support/game_harness.h"
 

@@ -13,7 +13,7 @@
 #include "core/inputter.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "frontend/storytiles.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"

@@ -9,7 +9,7 @@
 #include "core/constants.h"
 #include "core/fader.h"
 #include "core/inputter.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "platform/gfx.h"
 #include "support/game_harness.h"
 

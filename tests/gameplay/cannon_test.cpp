@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
 #include "gameplay/win.h"

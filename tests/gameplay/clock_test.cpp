@@ -6,7 +6,7 @@
 #include "core/fader.h"
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"
 #include "gameplay/level_images.h"

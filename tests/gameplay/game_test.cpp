@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/easysound.h"
+#include "core/menuimages.h"
 #include "core/pellomira.h"
-#include "frontend/menuimages.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
 #include "gameplay/pickups.h"

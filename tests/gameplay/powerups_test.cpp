@@ -5,7 +5,7 @@
 #include "core/fader.h"
 #include "core/inputter.h"
 #include "core/playerstuff.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
 #include "gameplay/clock.h"

@@ -1,6 +1,6 @@
 // The pop-up framework: opening with its saves, the fade steps, the dispatch order, in-place
 // switches and closing.
-#include "frontend/popup.h"
+#include "core/popup.h"
 
 #include <filesystem>
 

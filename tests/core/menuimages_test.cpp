@@ -1,5 +1,5 @@
 // The menu images and the button table.
-#include "frontend/menuimages.h"
+#include "core/menuimages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "frontend/storyimages.h"
+#include "gameplay/storyimages.h"
 
 #include <string>
 
-#include "platform/globals.h"
 #include "core/dataload.h"
+#include "platform/globals.h"
 
 namespace pm {
 

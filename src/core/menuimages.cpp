@@ -1,4 +1,4 @@
-#include "frontend/menuimages.h"
+#include "core/menuimages.h"
 
 #include <string>
 

@@ -1,13 +1,13 @@
-#include "frontend/popup.h"
+#include "core/popup.h"
 
 #include <array>
 
 #include "core/fader.h"
 #include "core/inputter.h"
-#include "platform/globals.h"
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "platform/gfx.h"
+#include "platform/globals.h"
 
 namespace pm {
 
@@ -49,31 +49,39 @@ namespace {
 struct Dialog {
   int id;
   int (*run)();
+  int (*onopen)();
 };
 
 // The order in which showingamemenu tests the open id. A dialog that switches in place to one
-// further down this list has the new dialog drawn in the same frame.
-constexpr std::array<Dialog, 14> dialogs{{
-    {popingame, showingamem},
-    {popquit, showquit},
-    {popresume, resumegame},
-    {popresumesi, resumegamesi},
-    {popnewplayer, newplayer},
-    {popdeleteplayer, delplayer},
-    {popmanager, manager},
-    {popchamp, champions},
-    {popcredits, credits},
-    {popoptions, ingameoptions},
-    {pophelp, help},
-    {popsinglehelp, singlehelp},
-    {popstoneset, showstoneset},
-    {popadventurehelp, adventurehelp},
+// further down this list has the new dialog drawn in the same frame. The functions are wiring,
+// not game state: resetglobals leaves them alone.
+constinit std::array<Dialog, 14> dialogs{{
+    {popingame, nullptr, nullptr},
+    {popquit, nullptr, nullptr},
+    {popresume, nullptr, nullptr},
+    {popresumesi, nullptr, nullptr},
+    {popnewplayer, nullptr, nullptr},
+    {popdeleteplayer, nullptr, nullptr},
+    {popmanager, nullptr, nullptr},
+    {popchamp, nullptr, nullptr},
+    {popcredits, nullptr, nullptr},
+    {popoptions, nullptr, nullptr},
+    {pophelp, nullptr, nullptr},
+    {popsinglehelp, nullptr, nullptr},
+    {popstoneset, nullptr, nullptr},
+    {popadventurehelp, nullptr, nullptr},
 }};
 
 }  // namespace
 
+void installdialog(int id, int (*run)(), int (*onopen)()) {
+  for (Dialog& d : dialogs)
+    if (d.id == id) d = {id, run, onopen};
+}
+
 int pop(int w) {
-  if (w == popmanager) managerentries();
+  for (const Dialog& d : dialogs)
+    if (d.id == w && d.onopen) d.onopen();
   if (w == popcredits) seite = 1;
   if (w == popquit) quitsaves();
   soundbuttonhold = 0;
@@ -131,7 +139,7 @@ int showingamemenu() {
     gfx::setAlpha(popupalpha());
     // Each test reads ingameshow afresh: a dialog may switch to another one in place.
     for (const Dialog& d : dialogs)
-      if (ingameshow == d.id) d.run();
+      if (ingameshow == d.id && d.run) d.run();
   }
   gfx::setAlpha(remembered);
   return 0;

@@ -38,28 +38,9 @@ bool clickheld();
 // Fades, draws and runs the open pop-up; returns 0.
 int showingamemenu();
 
-// ---- the dialogs' frame functions, in dispatch order ----
-// Built in gamedialogs.cpp and champdialog.cpp:
-int showingamem();   // 298 in-game menu
-int showquit();      // 99 quit confirmation
-int resumegame();    // 107 adventure: new or continue
-int resumegamesi();  // 113 single games: new or continue
-int champions();     // 111 champions tables
-int showstoneset();  // 444 stone-set chooser
-// Built by the player, options and help modules:
-int newplayer();      // 105 name entry
-int delplayer();      // 106 delete confirmation
-int manager();        // 103 player list
-int credits();        // 101
-int ingameoptions();  // 100 options
-int help();           // 102
-int singlehelp();     // 109 single-game map help
-int adventurehelp();  // 112 adventure map help
-
-// The player manager's list order, rebuilt each time pop-up 103 opens.
-int managerentries();
-// The new-player entry that the main menu opens when no player exists.
-extern int eingabe;  // characters typed of the new name, 0..12
-extern int first;    // 1 while the entry was forced because no player existed
+// The dialogs live above this layer; the application layer fills in their functions once, at
+// program start (app/wiring.cpp). run is pop-up id's frame function; onopen, when given, runs
+// first whenever pop() opens it. An id that is not a dialog is ignored.
+void installdialog(int id, int (*run)(), int (*onopen)() = nullptr);
 
 }  // namespace pm

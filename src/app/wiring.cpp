@@ -1,0 +1,41 @@
+// The application layer: it knows every screen and dialog, and hands them down to the dispatcher
+// and the pop-up framework in core, which name none of them. The wiring runs once, as the program
+// (or a test program) starts, before main; resetglobals leaves it in place.
+#include "core/constants.h"
+#include "core/popup.h"
+#include "frontend/champdialog.h"
+#include "frontend/gamedialogs.h"
+#include "frontend/helpdialogs.h"
+#include "frontend/options.h"
+#include "frontend/playerdialogs.h"
+
+namespace pm {
+namespace {
+
+void installdialogs() {
+  installdialog(popingame, showingamem);
+  installdialog(popquit, showquit);
+  installdialog(popresume, resumegame);
+  installdialog(popresumesi, resumegamesi);
+  installdialog(popnewplayer, newplayer);
+  installdialog(popdeleteplayer, delplayer);
+  // The player list is sorted afresh each time it opens.
+  installdialog(popmanager, manager, managerentries);
+  installdialog(popchamp, champions);
+  installdialog(popcredits, credits);
+  installdialog(popoptions, ingameoptions);
+  installdialog(pophelp, help);
+  installdialog(popsinglehelp, singlehelp);
+  installdialog(popstoneset, showstoneset);
+  installdialog(popadventurehelp, adventurehelp);
+}
+
+bool wire() {
+  installdialogs();
+  return true;
+}
+
+[[maybe_unused]] const bool wired = wire();
+
+}  // namespace
+}  // namespace pm
