@@ -2,15 +2,41 @@
 // and the pop-up framework in core, which name none of them. The wiring runs once, as the program
 // (or a test program) starts, before main; resetglobals leaves it in place.
 #include "core/constants.h"
+#include "core/fader.h"
 #include "core/popup.h"
+#include "frontend/adventuremap.h"
 #include "frontend/champdialog.h"
 #include "frontend/gamedialogs.h"
 #include "frontend/helpdialogs.h"
+#include "frontend/loading.h"
+#include "frontend/logoscreen.h"
+#include "frontend/menu.h"
 #include "frontend/options.h"
 #include "frontend/playerdialogs.h"
+#include "frontend/singlemap.h"
+#include "frontend/storyintro.h"
+#include "frontend/storyoutro.h"
+#include "gameplay/game.h"
 
 namespace pm {
 namespace {
+
+// Every screen but the logo screen ignores the enter parameter.
+template <int (*F)()>
+int noparam(int) {
+  return F();
+}
+
+void installscreens() {
+  installscreen(vexa, {instvexa, showvexa});
+  installscreen(loadd, {noparam<instload>, showload});
+  installscreen(menu, {noparam<instmenu>, showmenu});
+  installscreen(singlemap, {noparam<instsinglemap>, showsinglemap});
+  installscreen(game, {noparam<instgame>, showgame});
+  installscreen(adventuremap, {noparam<instadventuremap>, showadventuremap});
+  installscreen(storyintro, {noparam<inststoryintro>, showstoryintro});
+  installscreen(storyoutro, {noparam<inststoryoutro>, showstoryoutro});
+}
 
 void installdialogs() {
   installdialog(popingame, showingamem);
@@ -31,6 +57,7 @@ void installdialogs() {
 }
 
 bool wire() {
+  installscreens();
   installdialogs();
   return true;
 }

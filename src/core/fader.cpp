@@ -9,14 +9,6 @@
 #include "core/pellomira.h"
 #include "core/playerstuff.h"
 #include "core/popup.h"
-#include "frontend/adventuremap.h"
-#include "frontend/loading.h"
-#include "frontend/logoscreen.h"
-#include "frontend/menu.h"
-#include "frontend/singlemap.h"
-#include "frontend/storyintro.h"
-#include "frontend/storyoutro.h"
-#include "gameplay/game.h"
 #include "gameplay/gamestuff.h"
 #include "gameplay/lose.h"
 #include "gameplay/win.h"
@@ -41,24 +33,20 @@ struct Entry {
   Screen screen;
 };
 
-// Every screen but the logo screen ignores the enter parameter.
-template <int (*F)()>
-int noparam(int) {
-  return F();
-}
-
-constexpr std::array<Entry, 8> defaultscreens{{
-    {vexa, {instvexa, showvexa}},
-    {loadd, {noparam<instload>, showload}},
-    {menu, {noparam<instmenu>, showmenu}},
-    {singlemap, {noparam<instsinglemap>, showsinglemap}},
-    {game, {noparam<instgame>, showgame}},
-    {adventuremap, {noparam<instadventuremap>, showadventuremap}},
-    {storyintro, {noparam<inststoryintro>, showstoryintro}},
-    {storyoutro, {noparam<inststoryoutro>, showstoryoutro}},
+// The screen modes in the order screenof searches them. The functions are wiring, not game state.
+constexpr std::array<Entry, 8> modes{{
+    {vexa, {}},
+    {loadd, {}},
+    {menu, {}},
+    {singlemap, {}},
+    {game, {}},
+    {adventuremap, {}},
+    {storyintro, {}},
+    {storyoutro, {}},
 }};
 
-std::array<Entry, 8> screens = defaultscreens;
+constinit std::array<Entry, 8> defaultscreens = modes;
+constinit std::array<Entry, 8> screens = modes;
 
 void drawpauseoverlay() {
   gfx::drawImage(ddblack, 512, 384);
@@ -96,6 +84,12 @@ Screen screenof(int mode) {
 void setscreen(int mode, Screen s) {
   for (Entry& e : screens)
     if (e.mode == mode) e.screen = s;
+}
+
+void installscreen(int mode, Screen s) {
+  for (Entry& e : defaultscreens)
+    if (e.mode == mode) e.screen = s;
+  setscreen(mode, s);
 }
 
 int pointerchoice() {

@@ -46,6 +46,9 @@ struct Screen {
 Screen screenof(int mode);
 // Replaces a mode's functions until the next resetglobals (tests stand in their own screens).
 void setscreen(int mode, Screen s);
+// The screens live above this layer; the application layer fills in each mode's functions once,
+// at program start (app/wiring.cpp), and resetglobals puts the table back to them.
+void installscreen(int mode, Screen s);
 
 // The pointer image the dispatcher draws this frame: 0 none, 1 ddcursor, 2 ddcursor2.
 int pointerchoice();
