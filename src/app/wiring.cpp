@@ -1,8 +1,10 @@
-// The application layer: it knows every screen and dialog, and hands them down to the dispatcher
-// and the pop-up framework in core, which name none of them. The wiring runs once, as the program
-// (or a test program) starts, before main; resetglobals leaves it in place.
+// The application layer: it knows every screen and dialog and the level's board, and hands them
+// down to the dispatcher, the pop-up framework and the player save in core, which name none of
+// them. The wiring runs once, as the program (or a test program) starts, before main;
+// resetglobals leaves it in place.
 #include "core/constants.h"
 #include "core/fader.h"
+#include "core/playerstuff.h"
 #include "core/popup.h"
 #include "frontend/adventuremap.h"
 #include "frontend/champdialog.h"
@@ -17,6 +19,7 @@
 #include "frontend/storyintro.h"
 #include "frontend/storyoutro.h"
 #include "gameplay/game.h"
+#include "gameplay/resume.h"
 
 namespace pm {
 namespace {
@@ -59,6 +62,7 @@ void installdialogs() {
 bool wire() {
   installscreens();
   installdialogs();
+  installboardkeeper(keepboard);
   return true;
 }
 

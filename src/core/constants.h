@@ -1,5 +1,6 @@
 #pragma once
-// Named integer constants shared by every subsystem: game types, sound ids, pop-up ids.
+// Named integer constants shared by every subsystem: game types, the board's table sizes and the
+// full clock (the player file keeps both), sound ids, pop-up ids.
 
 namespace pm {
 
@@ -19,6 +20,10 @@ constexpr int puzzles4 = 14;
 
 constexpr bool classicseries(int t) { return t >= classic1 && t <= classic4; }
 constexpr bool puzzleseries(int t) { return t >= puzzles1 && t <= puzzles4; }
+
+constexpr int maxstones = 500;  // stone table slots 1..500
+constexpr int maxpatts = 500;   // pattern table slots 1..500
+constexpr int maxplaytime = 266;  // a level's full clock
 
 // Sound ids of the sound table.
 constexpr int soundwin = 1;

@@ -4,15 +4,7 @@
 #include <string>
 
 #include "core/constants.h"
-#include "core/fader.h"
 #include "core/pellomira.h"
-#include "gameplay/board.h"
-#include "gameplay/cannon.h"
-#include "gameplay/clock.h"
-#include "gameplay/game.h"
-#include "gameplay/lose.h"
-#include "gameplay/scrolling.h"
-#include "gameplay/win.h"
 #include "platform/files.h"
 #include "platform/globals.h"
 
@@ -32,6 +24,9 @@ int saveaktstone = 0;
 int saveaktstonesi = 0;
 
 namespace {
+
+// Wiring, not game state: resetglobals leaves it alone.
+int (*boardkeeper)(int p) = nullptr;
 
 constexpr int maxname = 12;
 constexpr int pucolumns = 7;  // power-up columns stored in the file
@@ -80,41 +75,6 @@ void readboard(files::Reader& r, int p, Arr2<int, playerslots, boardslots>& x,
     a(p, j) = r.readInt();
     if (pu) (*pu)(p, j) = r.readInt();
   }
-}
-
-// Where a stone is stored. A saved board has no room for the flight flag and a resumed board
-// starts at rest, so a flying stone is stored where it stood before its last step: the board
-// rules found nothing there to stick to or crash into, so the resumed stone is not held and
-// takes off again at once; its next step brings it back to where it was, and from there it
-// sticks, crashes and breaks its group as if the level had never been left. Stored where it
-// was, it would come back held there, set down without its contact (no group broken, no target
-// filled) or under the stone it was about to crash into.
-int storedy(int j) { return stfly[j] == 1 ? sty[j] + flightstep : sty[j]; }
-
-// Copies the live stone table into a saved board. The loaded stone is taken off the live board
-// (its type kept in `kept`); special stones are stored as free slots.
-void copystones(int p, int h, int& kept, Arr2<int, playerslots, boardslots>& x,
-                Arr2<int, playerslots, boardslots>& y, Arr2<int, playerslots, boardslots>& a,
-                Arr2<int, playerslots, boardslots>& pu) {
-  for (int j = 1; j <= maxstones; j++) {
-    if (j == aktstone) {
-      kept = sta[j];
-      sta[j] = 0;
-    }
-    x(p, j) = stx[j];
-    y(p, j) = storedy(j) + h;
-    a(p, j) = sta[j] > 10 ? 0 : sta[j];
-    pu(p, j) = stpu[j];
-  }
-}
-
-// How far a saved board is moved down. A resumed level starts with its stack at home and no
-// scroll running, so the board is stored that way: shifted down by what it has scrolled up
-// (slot 1 is the leftmost anchor of the top row, at y 30 at home). An endless stack has no home
-// to come back to; only a scroll in progress is finished, so its rows lie on the lattice.
-int homeshift() {
-  if (adventure == 0 && gametype == endless) return -scrolling;
-  return sty[1] < stoneoffsety ? stoneoffsety - sty[1] : 0;
 }
 
 // A file changed by an outside hand may hold values no screen expects; bring them back into the
@@ -226,31 +186,11 @@ int loadplayers(int how) {
 
 int saveplayer(int p) {
   if (!validslot(p)) return 0;
-  bool running = show == game && winrun == 0 && loserun == 0 && aktplayer == p;
-  if (running && adventure == 1) {
-    adload[p] = 1;
-    adloadpoints[p] = points;
-    adscroll[p] = 0;
-  }
-  if (running && adventure == 0) {
-    silevel[p] = level;
-    sigametype[p] = gametype;
-    siloadpoints[p] = points;
-    siscroll[p] = 0;
-  }
+  if (boardkeeper) boardkeeper(p);
 
   files::Writer w(playerfile(p));
   for (auto* f : headfields()) w.writeInt((*f)[p]);
-  if (adventure == 1) copystones(p, homeshift(), saveaktstone, stloadx, stloady, stloada, stloadpu);
   writeboard(w, p, stloadx, stloady, stloada, &stloadpu);
-  if (adventure == 0 && show == game) {
-    copystones(p, homeshift(), saveaktstonesi, stsloadx, stsloady, stsloada, stsloadpu);
-    for (int j = 1; j <= maxpatts; j++) {
-      loadpattx(p, j) = pattx[j];
-      loadpatty(p, j) = patty[j];
-      loadpatta(p, j) = patta[j];
-    }
-  }
   writeboard(w, p, stsloadx, stsloady, stsloada, &stsloadpu);
   writeboard(w, p, loadpattx, loadpatty, loadpatta, nullptr);
   for (int k = 1; k <= pucolumns; k++) w.writeInt(playerpusoll(p, k));
@@ -260,6 +200,8 @@ int saveplayer(int p) {
   w.commit();
   return 0;
 }
+
+void installboardkeeper(int (*keep)(int p)) { boardkeeper = keep; }
 
 int deleteplayer(int p) {
   if (!validslot(p)) return 0;

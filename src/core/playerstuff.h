@@ -51,6 +51,10 @@ extern int saveaktstonesi;
 int loadplayers(int how);
 // Marks a running level resumable, refreshes the saved boards and writes slot p's file.
 int saveplayer(int p);
+// The level's board lives above this layer: keep(p), installed once at program start by the
+// application layer (gameplay/resume.h's keepboard), marks a running level resumable and copies
+// its board into slot p's saved boards before saveplayer writes them.
+void installboardkeeper(int (*keep)(int p));
 // Resets slot p to the defaults in memory (no file written).
 int deleteplayer(int p);
 // Resets the adventure part of slot p in memory (no file written).

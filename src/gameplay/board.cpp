@@ -69,9 +69,9 @@ std::string levelpath(int adventure, int gametype, int level) {
   if (adventure == 0 && gametype >= 5 && gametype <= 8)
     return "dataEN/levelz/singleclassic/lvls" + std::to_string(gametype - 4) + n + ".lvl";
   if (gametype == 2) {
-    static const char* endless[] = {"lvls11", "lvls21", "lvls23", "lvls14", "lvls15"};
+    static const char* endlessfiles[] = {"lvls11", "lvls21", "lvls23", "lvls14", "lvls15"};
     if (level < 1 || level > 5) return "";
-    return "dataEN/levelz/singleclassic/" + std::string(endless[level - 1]) + ".lvl";
+    return "dataEN/levelz/singleclassic/" + std::string(endlessfiles[level - 1]) + ".lvl";
   }
   if (adventure == 0 && gametype >= 11 && gametype <= 14)
     return "dataEN/levelz/singlepuzzles/puzzles" + std::to_string(gametype - 10) + n + ".lvl";

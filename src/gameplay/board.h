@@ -7,14 +7,13 @@
 // neighbours (dx and dy both 36). Every board test compares exact integer coordinates.
 #include <string>
 
+#include "core/constants.h"  // maxstones, maxpatts
 #include "core/table.h"
 
 namespace pm {
 
 constexpr int stoneoffsetx = 265;
 constexpr int stoneoffsety = 30;
-constexpr int maxstones = 500;   // stone table slots 1..500
-constexpr int maxpatts = 500;    // pattern table slots 1..500
 constexpr int levelcells = 201;  // cells per level file (grid walk 0..200)
 constexpr int flightstep = 12;   // px a flying stone rises per frame
 

@@ -2,9 +2,9 @@
 // The level clock (the only way to lose a level) and the level score.
 #include <string>
 
-namespace pm {
+#include "core/constants.h"  // maxplaytime
 
-constexpr int maxplaytime = 266;
+namespace pm {
 
 extern int playtime;  // displayed fill of the clock, eases toward the time left
 extern int points;    // score of the running level, never below 0
