@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/pellomira.h"
+#include "platform/os.h"
 #include "support/child_process.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
@@ -104,5 +105,22 @@ TEST_P(FatalErrorBox, GoesWithTheGameAndHoldsNoLock) {
 INSTANTIATE_TEST_SUITE_P(Signals, FatalErrorBox,
                          ::testing::Values(BoxCase{"SIGTERM", SIGTERM}, BoxCase{"SIGKILL", SIGKILL}),
                          [](const ::testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
+
+// A quit signal that came before the fatal error (the start was being ended anyway) leaves no
+// box to wait on: the game ends at once.
+TEST(FatalError, AfterAQuitSignalShowsNoBox) {
+  pmtest::PrivateXServer x;
+  if (!x.running()) GTEST_SKIP() << "no Xvfb";
+  EXPECT_EXIT(
+      {
+        alarm(20);  // a box waiting for its click ends this as a failure
+        setenv("DISPLAY", x.display().c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        pm::os::watchQuitSignals();
+        raise(SIGTERM);
+        pm::os::fatalExit("The game's data folder is missing.");
+      },
+      ::testing::ExitedWithCode(1), "data folder is missing");
+}
 
 }  // namespace
