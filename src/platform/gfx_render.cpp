@@ -19,6 +19,7 @@
 #ifdef __unix__
 #include "platform/child_answer.h"
 #endif
+#include "platform/fullscreen.h"
 #include "platform/gfx_internal.h"
 #include "platform/viewport.h"
 #include "platform/os.h"
@@ -262,19 +263,17 @@ bool copyVisiblePart(ImageData& img, const DrawState& s, float x, float y, const
 
 bool openWindow(bool fullscreen, const std::string& caption) {
   if (!win && !startVideo()) return false;
-  Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
   if (win) {
     // Reopening keeps the window and its renderer, so every texture stays valid.
-    SDL_SetWindowFullscreen(win, mode);
-    if (!fullscreen) {
-      SDL_SetWindowSize(win, screenWidth, screenHeight);
-      SDL_SetWindowPosition(win, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-    }
+    setFullscreen(win, fullscreen);
     return !canvasMode || attachWindowSurface();
   }
+  // Shown only once it has its size: full screen may have to be made by hand.
   win = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         screenWidth, screenHeight, mode);
+                         screenWidth, screenHeight, SDL_WINDOW_HIDDEN);
   if (!win) return false;
+  if (fullscreen) setFullscreen(win, true);
+  SDL_ShowWindow(win);
   if (canvasMode) {
     SDL_AddEventWatch(watchWindow, nullptr);
     screen::forget();
