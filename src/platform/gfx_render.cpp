@@ -36,6 +36,9 @@ bool canvasMode = false;  // no SDL renderer: the canvas draws every image into 
 bool weStartedVideo = false;
 bool outputScaled = false;  // the window shows the 1024 x 768 picture at another size
 bool showWhole = true;  // the CPU-drawn window must be shown whole, not only where it changed
+// Something happened to the CPU-drawn window since the last frame was shown that may have lost
+// its pixels or what shows of them.
+bool windowDisturbed = true;
 SDL_Rect currentClip{0, 0, screenWidth, screenHeight};
 
 SDL_BlendMode sdlBlend(int mode) {
@@ -121,21 +124,20 @@ canvas::Target screenPixels() {
   return canvas::Target{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h};
 }
 
-// A CPU-drawn window is shown again only where its frame changed. Whatever covered it, or a new
-// size, needs the whole of it shown again (and, resized, drawn again).
+// A CPU-drawn window is drawn and shown again only where its frame changed. Whatever covered,
+// hid or resized it needs the whole frame drawn and shown again.
 int watchWindow(void*, SDL_Event* event) {
   if (event->type != SDL_WINDOWEVENT) return 0;
   switch (event->window.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESIZED:
-      screen::forget();
-      showWhole = true;
-      break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_HIDDEN:
+    case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-      showWhole = true;
+      windowDisturbed = true;
       break;
     default:
       break;
@@ -215,7 +217,12 @@ bool drawsStraightOn(const SDL_Surface* s) {
 // surface changes when the window does (full screen on and off), so this is checked each frame.
 bool attachWindowSurface() {
   SDL_Surface* windowSurface = SDL_GetWindowSurface(win);
-  if (!windowSurface) return false;
+  if (!windowSurface) {
+    // The pixels drawn on so far may be gone with the old surface.
+    surface = nullptr;
+    screen::use(canvas::Target{});
+    return false;
+  }
   if (drawsStraightOn(windowSurface)) return useScreen(windowSurface);
   if (!ownScreen) ownScreen = SDL_CreateRGBSurfaceWithFormat(0, screenWidth, screenHeight, 32, SDL_PIXELFORMAT_ARGB8888);
   return ownScreen && useScreen(ownScreen);
@@ -276,8 +283,7 @@ bool openWindow(bool fullscreen, const std::string& caption) {
   SDL_ShowWindow(win);
   if (canvasMode) {
     SDL_AddEventWatch(watchWindow, nullptr);
-    screen::forget();
-    showWhole = true;
+    windowDisturbed = true;
     if (attachWindowSurface()) return true;
     SDL_DestroyWindow(win);
     win = nullptr;
@@ -380,6 +386,15 @@ void clear() {
 
 void present() {
   if (canvasMode) {
+    if (win && windowDisturbed) {
+      // The window's surface may have been made anew since the frame began (leaving full screen
+      // on the way to the taskbar does), at the same address or another: the frame goes to the
+      // surface there is now, drawn and shown whole.
+      if (!attachWindowSurface()) return;
+      screen::forget();
+      showWhole = true;
+      windowDisturbed = false;
+    }
     screen::flush();
     const std::vector<Rect> changed = screen::takeDrawnAreas();
     if (!win || !surface) return;
@@ -387,14 +402,16 @@ void present() {
       showScaled();
       showWhole = true;
     }
+    int shown = 0;
     if (showWhole) {
-      SDL_UpdateWindowSurface(win);
+      shown = SDL_UpdateWindowSurface(win);
       showWhole = false;
     } else if (!changed.empty()) {
       std::vector<SDL_Rect> rects;
       for (const Rect& r : changed) rects.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
-      SDL_UpdateWindowSurfaceRects(win, rects.data(), static_cast<int>(rects.size()));
+      shown = SDL_UpdateWindowSurfaceRects(win, rects.data(), static_cast<int>(rects.size()));
     }
+    if (shown != 0) windowDisturbed = true;  // the surface was lost before it could be shown
     return;
   }
   if (ren) SDL_RenderPresent(ren);

@@ -113,3 +113,44 @@ TEST(Window, UnreachableDisplayIsNotOpenedUnseen) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the window opened on a driver that shows nothing";
 }
+
+// The window drawn on the CPU shows again only the areas of a frame that changed. Minimising a
+// full-screen window (as a focus loss does) leaves full screen first, and the window's pixels are
+// made anew, often at the same address: the next frame must be drawn and shown whole, not only
+// where it changed, or the rest of the window stays black. (The desktop of the dummy driver is
+// the game's size, as on a 1024 x 768 screen.)
+TEST(Window, FrameAfterTheWindowSurfaceIsMadeAnewIsDrawnWhole) {
+  setenv("PELLOMIRA_RENDERER", "software", 1);
+  pm::resetglobals();
+  init(Backend::window);
+  ASSERT_TRUE(openDisplay(true)) << SDL_GetError();
+  auto* w = static_cast<SDL_Window*>(window());
+  Image backdrop = createImage(screenWidth, screenHeight,
+                               std::vector<uint32_t>(static_cast<size_t>(screenWidth) * screenHeight, 0x406080ff));
+  Image spark = createImage(4, 4, std::vector<uint32_t>(16, 0xffffffff));
+  int n = 0;
+  auto frame = [&](bool switchFullscreen) {
+    cls();
+    drawImage(backdrop, 0, 0);
+    drawImage(spark, static_cast<float>(500 + n++), 700);  // the only thing that moves
+    // In the middle of the frame, as the input step minimises; the dummy driver has no
+    // minimising, so the full screen is only left (and taken again, for the next try).
+    if (switchFullscreen) SDL_SetWindowFullscreen(w, SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    flip();
+  };
+  for (int tries = 0; tries < 4; ++tries) {
+    for (int k = 0; k < 3; ++k) frame(false);
+    frame(true);
+    for (int k = 0; k < 2; ++k) frame(false);
+    SDL_Surface* shown = SDL_GetWindowSurface(w);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->format->BytesPerPixel, 4);
+    auto at = [&](int x, int y) {
+      return static_cast<const uint32_t*>(shown->pixels)[static_cast<size_t>(y) * (shown->pitch / 4) + x] & 0xffffff;
+    };
+    for (auto [x, y] : {std::pair{0, 0}, {1023, 767}, {512, 100}})
+      EXPECT_EQ(at(x, y), 0x406080u) << "try " << tries << " at " << x << "," << y;
+  }
+  shutdown();
+  unsetenv("PELLOMIRA_RENDERER");
+}
