@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/fader.h"
+#include "frontend/popup.h"
 
 namespace pm::framelog {
 
@@ -39,7 +40,7 @@ void passEnds() {
   if (!file) return;
   const auto now = Clock::now();
   const long long interval = previous == Clock::time_point{} ? 0 : micros(started - previous);
-  std::fprintf(file, "%d %d %lld %lld\n", frame, show, micros(now - started), interval);
+  std::fprintf(file, "%d %d %lld %lld %d\n", frame, show, micros(now - started), interval, ingameshow);
   // A measuring run usually ends by a signal: keep what was logged on disk.
   if (++lines % 40 == 0) std::fflush(file);
 }
