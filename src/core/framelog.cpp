@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "core/fader.h"
-#include "frontend/popup.h"
+#include "core/popup.h"
 
 namespace pm::framelog {
 
