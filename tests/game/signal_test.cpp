@@ -4,107 +4,38 @@
 // running the sanitizer build can take several times that, and a hang still fails the test.
 #include <gtest/gtest.h>
 
-#include <poll.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/pellomira.h"
+#include "support/child_process.h"
 #include "support/datafolder.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
 
-extern char** environ;
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-struct Child {
-  pid_t pid = -1;
-  int out = -1;  // its stdout
-};
+using pmtest::Child;
+using pmtest::Ending;
+using pmtest::waitEnd;
 
 // Starts `argv` with the game's user data below `appData`, the dummy drivers and, optionally,
 // one signal ignored as a shell's nohup would leave it.
 Child spawn(const std::vector<std::string>& argv, const std::string& appData, int ignored = 0) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e; ++e)
-    if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) env.push_back(*e);
-  env.push_back("XDG_DATA_HOME=" + appData);
-  env.push_back("SDL_VIDEODRIVER=dummy");
-  env.push_back("SDL_AUDIODRIVER=dummy");
-  std::vector<char*> args, envp;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  args.push_back(nullptr);
-  envp.push_back(nullptr);
-
-  int out[2];
-  if (pipe(out) != 0) return {};
-  Child c;
-  c.pid = fork();
-  if (c.pid == 0) {
-    dup2(out[1], 1);
-    close(out[0]);
-    close(out[1]);
-    if (ignored) signal(ignored, SIG_IGN);
-    execve(args[0], args.data(), envp.data());
-    _exit(127);
-  }
-  close(out[1]);
-  c.out = out[0];
-  return c;
+  return pmtest::spawn(argv, {"XDG_DATA_HOME=" + appData, "SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"},
+                       pmtest::Output::stdoutOnly, ignored);
 }
 
 // True once the child printed "ready" (it has reached its screen), false after `seconds`.
 bool ready(const Child& c, int seconds) {
   std::string said;
-  auto end = Clock::now() + std::chrono::seconds(seconds);
-  while (said.find("ready\n") == std::string::npos && Clock::now() < end) {
-    pollfd p{c.out, POLLIN, 0};
-    if (poll(&p, 1, 100) <= 0) continue;
-    char buf[64];
-    ssize_t n = read(c.out, buf, sizeof buf);
-    if (n <= 0) return false;
-    said.append(buf, static_cast<size_t>(n));
-  }
-  return said.find("ready\n") != std::string::npos;
-}
-
-struct Ending {
-  bool ended = false;
-  int status = 0;
-  long ms = 0;
-};
-
-// Waits at most `limitMs` for the child to end; a child still running then is killed.
-Ending waitEnd(const Child& c, long limitMs) {
-  Ending e;
-  auto start = Clock::now();
-  for (;;) {
-    pid_t r = waitpid(c.pid, &e.status, WNOHANG);
-    e.ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    if (r == c.pid) {
-      e.ended = true;
-      break;
-    }
-    if (e.ms > limitMs) {
-      kill(c.pid, SIGKILL);
-      waitpid(c.pid, &e.status, 0);
-      break;
-    }
-    usleep(2000);
-  }
-  close(c.out);
-  return e;
+  return pmtest::waitToSay(c, "ready\n", seconds, said);
 }
 
 bool stillRunningAfter(const Child& c, int ms) {

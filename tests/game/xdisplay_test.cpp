@@ -47,7 +47,7 @@ TEST(RealDisplay, LostWhileTheGameRunsEndsItWithTheQuitSaves) {
   const std::string frames = appData + "/frames.txt";
   std::vector<std::string> env = environmentOn(x, appData);
   env.push_back("PELLOMIRA_FRAMELOG=" + frames);
-  pmtest::Child game = pmtest::spawn({program}, env);
+  pmtest::Child game = pmtest::spawn({program}, env, pmtest::Output::stdoutAndStderr);
   // The frame log is written a second of frames at a time: the frame loop runs.
   ASSERT_TRUE(waitForContent(frames, 60)) << "the game never reached its frame loop";
   const auto before = pmtest::snapshot(userFolder(appData));
@@ -83,7 +83,8 @@ TEST_P(FatalErrorBox, GoesWithTheGameAndHoldsNoLock) {
   // Not a first start, so the lock is taken before the missing data ends the start.
   fs::create_directories(userFolder(appData));
   const std::string noData = pmtest::makeTempDir("no-data");
-  pmtest::Child game = pmtest::spawn({PM_SIGNAL_CHILD, noData, "logo"}, environmentOn(x, appData));
+  pmtest::Child game =
+      pmtest::spawn({PM_SIGNAL_CHILD, noData, "logo"}, environmentOn(x, appData), pmtest::Output::stdoutAndStderr);
   std::string said;
   ASSERT_TRUE(pmtest::waitToSay(game, "data folder is missing", 60, said)) << said;
   std::vector<pid_t> box;

@@ -36,7 +36,8 @@ bool status(pid_t pid, pid_t& parent, char& state) {
 
 }  // namespace
 
-Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env) {
+Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, Output output,
+            int ignoredSignal) {
   std::vector<std::string> vars;
   for (char** e = environ; *e; ++e) {
     bool replaced = false;
@@ -56,7 +57,8 @@ Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>
   c.pid = fork();
   if (c.pid == 0) {
     dup2(out[1], 1);
-    dup2(out[1], 2);
+    if (output == Output::stdoutAndStderr) dup2(out[1], 2);
+    if (ignoredSignal != 0) signal(ignoredSignal, SIG_IGN);
     execve(args[0], args.data(), envp.data());
     _exit(127);
   }

@@ -10,12 +10,15 @@ namespace pmtest {
 
 struct Child {
   pid_t pid = -1;
-  int out = -1;  // its stdout and stderr
+  int out = -1;  // what it writes (see spawn)
 };
 
+enum class Output { stdoutOnly, stdoutAndStderr };
 // Starts argv[0] with this process's environment, each "NAME=value" of `env` put in place of
-// NAME's own value.
-Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env);
+// NAME's own value; `ignoredSignal` (when not 0) ignored from the start, as nohup leaves SIGHUP.
+// Its stderr stays the test's own unless it is asked for.
+Child spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
+            Output output = Output::stdoutOnly, int ignoredSignal = 0);
 
 // Reads what the child says until it has said `text` (true) or `seconds` have passed or it has
 // closed its output (false). Everything read is added to `said`.
