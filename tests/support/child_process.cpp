@@ -130,7 +130,8 @@ bool lockIsFree(const std::string& path) {
   return free;
 }
 
-PrivateXServer::PrivateXServer() {
+PrivateXServer::PrivateXServer(const std::string& size) {
+  const std::string screen = size + "x24";
   const char* xvfb = "/usr/bin/Xvfb";
   if (access(xvfb, X_OK) != 0) return;
   // Display numbers far above those people and other test runs use; Xvfb refuses one in use.
@@ -149,7 +150,7 @@ PrivateXServer::PrivateXServer() {
         fcntl(3, F_SETFD, 0);
       else
         dup2(ready[1], 3);
-      execl(xvfb, xvfb, display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-displayfd", "3",
+      execl(xvfb, xvfb, display.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-displayfd", "3",
             static_cast<char*>(nullptr));
       _exit(127);
     }

@@ -40,11 +40,11 @@ std::vector<pid_t> childrenOf(pid_t pid);
 // Whether another process could take the flock on `path` now (nobody holds it).
 bool lockIsFree(const std::string& path);
 
-// A private X server (Xvfb) on a display number no one else uses, ended with the object.
-// running() is false when Xvfb is not installed or would not start.
+// A private X server (Xvfb) on a display number no one else uses, ended with the object; its
+// screen is `size` ("WxH") large. running() is false when Xvfb is not installed or would not start.
 class PrivateXServer {
  public:
-  PrivateXServer();
+  explicit PrivateXServer(const std::string& size = "1024x768");
   ~PrivateXServer();
   PrivateXServer(const PrivateXServer&) = delete;
   PrivateXServer& operator=(const PrivateXServer&) = delete;
