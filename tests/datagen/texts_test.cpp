@@ -12,6 +12,7 @@
 #include "families/ui/dialogs.h"
 #include "families/ui/storytexts.h"
 #include "toolkit/image.h"
+#include "toolkit/paths.h"
 
 namespace {
 
@@ -72,11 +73,6 @@ Light lightOf(const std::vector<std::string>& files) {
   return l;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // What the heading and the first sentence of a story text say of the picture's light, and what
 // the picture must then show. The pictures range from the starlit cove (luma 0.10) to the dunes
 // (0.76); the storm and the rainy pier have a mean saturation near 0.1, every other 0.22 or more.
@@ -99,7 +95,7 @@ TEST(DataTexts, StoryTextsSpeakOfTheLightTheirPicturesShow) {
     const Light light = lightOf(t.picture);
     if (light.luma == 0) continue;  // no generated data
     ++seen;
-    const std::string said = lower(t.heading + " " + t.body.substr(0, t.body.find('.')));
+    const std::string said = dg::lower(t.heading + " " + t.body.substr(0, t.body.find('.')));
     std::printf("%-40s luma %.2f saturation %.2f\n", t.card.c_str(), light.luma, light.saturation);
     for (const Word& w : words) {
       if (said.find(w.word) == std::string::npos) continue;
