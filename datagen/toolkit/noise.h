@@ -85,31 +85,6 @@ inline float fbm(float x, float y, int octaves, uint32_t seed, float gain = 0.5f
 // One-dimensional fractal noise (a profile for hills, shores and curtains), in [0, 1].
 inline float fbm1(float x, int octaves, uint32_t seed) { return fbm(x, 0.5f, octaves, seed); }
 
-// Cellular noise: distances to the nearest and second-nearest random feature point (one per
-// lattice cell) and a random value in [0, 1] that identifies the nearest one. Gives blocks,
-// cobbles and cracks.
-struct CellSample {
-  float f1, f2, id;
-};
-inline CellSample cellular(float x, float y, uint32_t seed) {
-  int32_t ix = static_cast<int32_t>(std::floor(x)), iy = static_cast<int32_t>(std::floor(y));
-  CellSample c{1e9f, 1e9f, 0};
-  for (int32_t j = -1; j <= 1; ++j)
-    for (int32_t i = -1; i <= 1; ++i) {
-      uint32_t h = noiseHash(ix + i, iy + j, seed);
-      float px = ix + i + (h & 0xffff) / 65535.0f, py = iy + j + (h >> 16) / 65535.0f;
-      float d = std::sqrt((px - x) * (px - x) + (py - y) * (py - y));
-      if (d < c.f1) {
-        c.f2 = c.f1;
-        c.f1 = d;
-        c.id = lattice(ix + i, iy + j, seed + 77);
-      } else if (d < c.f2) {
-        c.f2 = d;
-      }
-    }
-  return c;
-}
-
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 inline float smoothstep(float e0, float e1, float v) {
   float t = clamp01((v - e0) / (e1 - e0));
