@@ -8,7 +8,6 @@
 #include "core/easysound.h"
 #include "core/fader.h"
 #include "core/logo.h"
-#include "core/menuimages.h"
 #include "gameplay/effects.h"
 #include "gameplay/game.h"
 #include "gameplay/gamestuff.h"

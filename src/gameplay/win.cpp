@@ -7,7 +7,6 @@
 #include "core/fader.h"
 #include "core/inputter.h"
 #include "core/logo.h"
-#include "core/menuimages.h"
 #include "core/playerstuff.h"
 #include "gameplay/board.h"
 #include "gameplay/cannon.h"
