@@ -5,9 +5,9 @@
 
 namespace pm {
 
-void datafilefailed(const std::string& path) {
-  os::fatalExit("Pellomira cannot go on: the data file \"" + path +
-                "\" is missing or unreadable. Please reinstall the game.");
+void datafilefailed(const std::string& path, const std::string& fault) {
+  os::fatalExit("Pellomira cannot go on: the data file \"" + path + "\" " + fault +
+                ". Please reinstall the game.");
 }
 
 std::string datapath(const std::string& path) { return files::resolve(path); }

@@ -9,8 +9,9 @@
 
 namespace pm {
 
-// Shows the message naming the file and ends the program. Never returns.
-[[noreturn]] void datafilefailed(const std::string& path);
+// Shows the message naming the file and what is wrong with it, and ends the program. Never returns.
+[[noreturn]] void datafilefailed(const std::string& path,
+                                 const std::string& fault = "is missing or unreadable");
 
 // A data path as it exists on disk, whatever the letter case it was spelled with.
 std::string datapath(const std::string& path);

@@ -58,7 +58,7 @@ namespace {
 // A missing sound leaves the game silent, but one that would decode to more than a sound may take
 // is a broken data set: said, naming the file, as for any other data file.
 audio::Sound refusedWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
-  if (why == audio::Refusal::tooLarge) datafilefailed(path);
+  if (why == audio::Refusal::tooLarge) datafilefailed(path, "is too long for a sound of the game");
   return s;
 }
 

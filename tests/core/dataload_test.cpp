@@ -57,8 +57,8 @@ TEST(FatalExit, EveryFatalPathSaysWhyAndClosesTheAudioFirst) {
       {"font description", [] { pm::initfont(5, 40, 42); }, "dataEN/ui/38\\.txt"},
       {"level file that is a folder", [] { pm::readlevel(pm::levelpath(1, 1, 1)); },
        "lvla001\\.lvl\" is missing or unreadable"},
-      {"sound effect too large to decode", [] { pm::ownloadsound("bomb.wav", 0); }, "dataEN/sound/bomb\\.wav\""},
-      {"music too large to decode", [] { pm::playmusic("bomb.wav"); }, "dataEN/music/bomb\\.wav\""},
+      {"sound effect too large to decode", [] { pm::ownloadsound("bomb.wav", 0); }, "dataEN/sound/bomb\\.wav\" is too long for a sound"},
+      {"music too large to decode", [] { pm::playmusic("bomb.wav"); }, "dataEN/music/bomb\\.wav\" is too long for a sound"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
