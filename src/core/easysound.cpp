@@ -51,10 +51,6 @@ void resetEasysound() {
 }
 PM_REGISTER_RESET(resetEasysound);
 
-}  // namespace
-
-namespace {
-
 // A missing sound leaves the game silent, but one that would decode to more than a sound may take
 // is a broken data set: said, naming the file, as for any other data file.
 audio::Sound refusedWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
