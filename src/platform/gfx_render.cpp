@@ -190,8 +190,10 @@ bool startVideo() {
   auto glRenderer = [] { return probeGlRenderer(); };
 #endif
   const bool started = startedUsableVideo();
-  if (started) os::watchDisplayLoss();
-  if (started) canvasMode = forced ? *forced : cpuDriver(glRenderer());
+  if (started) {
+    os::watchDisplayLoss();
+    canvasMode = forced ? *forced : cpuDriver(glRenderer());
+  }
   weStartedVideo = started;
 #ifdef __unix__
   driverProbe.reset();
