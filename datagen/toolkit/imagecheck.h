@@ -34,10 +34,12 @@ double lumaSpread(const Image& p, Rect rc);
 // Mean colour (0..1) of the pixels of rect with alpha >= 200.
 Rgb meanColour(const Image& p, Rect rc);
 
-inline void expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {
-  if (p.w != w || p.h != h)
-    report.fail(rel, "is " + std::to_string(p.w) + "x" + std::to_string(p.h) + ", expected " + std::to_string(w) + "x" +
-                         std::to_string(h));
+// False, with the failure reported, when the image is not w x h.
+inline bool expectSize(Report& report, const std::string& rel, const Image& p, int w, int h) {
+  if (p.w == w && p.h == h) return true;
+  report.fail(rel, "is " + std::to_string(p.w) + "x" + std::to_string(p.h) + ", expected " + std::to_string(w) + "x" +
+                       std::to_string(h));
+  return false;
 }
 
 // Centre-handled images need even sizes so their centre is a whole pixel position.

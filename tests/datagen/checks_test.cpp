@@ -163,6 +163,14 @@ const std::vector<Breakage>& breakages() {
                BrokenData::Edges::asGiven);
        },
        "show a seam"},
+      {"a tick 30 px square, drawn centred as if 32", "buttons and signs",
+       [](BrokenData& d) {
+         d.editPng("dataEN/ui/h.png", [](int& w, int& h, std::vector<uint8_t>& px) {
+           w = h = 30;
+           px.assign(static_cast<size_t>(w) * h * 4, 255);
+         });
+       },
+       "is 30x30, expected 32x32"},
       {"a dark picture board without a frame", "backdrops",
        [](BrokenData& d) {
          for (int k = 1; k <= 4; ++k)

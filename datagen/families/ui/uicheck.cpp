@@ -18,15 +18,9 @@ void checkImages(const std::string& dir, const std::vector<Painting>& images, Re
   for (const auto& im : images) {
     Image p;
     if (!load(dir, im.path, p, r)) continue;
-    if (p.w != im.w || p.h != im.h) {
-      r.fail(im.path, "is " + std::to_string(p.w) + " x " + std::to_string(p.h) + ", must be " +
-                          std::to_string(im.w) + " x " + std::to_string(im.h));
-      continue;
-    }
-    if ((im.flags & kCentre) && (p.w % 2 || p.h % 2)) r.fail(im.path, "centre handle needs an even size");
-    if (im.flags & kOpaque) {
-      if (alphaFraction(p, {0, 0, p.w, p.h}, 255) < 1.0) r.fail(im.path, "must be opaque everywhere");
-    }
+    if (!expectSize(r, im.path, p, im.w, im.h)) continue;
+    if (im.flags & kCentre) expectEven(r, im.path, p);
+    if (im.flags & kOpaque) expectOpaque(r, im.path, p);
     if (im.flags & kHit) {
       // The clickable face: the middle of the image is solid, and most of the image is.
       Rect mid{p.w / 4, p.h / 4, p.w / 2, p.h / 2};
