@@ -277,15 +277,19 @@ bool openWindow(bool fullscreen, const std::string& caption) {
     setFullscreen(win, fullscreen);
     return !canvasMode || attachWindowSurface();
   }
-  // Shown only once it has its size: full screen may have to be made by hand.
+  // Shown only once it has its size: full screen may have to be made by hand. An OpenGL renderer
+  // makes its window anew, so the window takes its size once the renderer is there.
   win = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          screenWidth, screenHeight, SDL_WINDOW_HIDDEN);
   if (!win) return false;
-  if (fullscreen) setFullscreen(win, true);
-  SDL_ShowWindow(win);
+  auto show = [fullscreen] {
+    if (fullscreen) setFullscreen(win, true);
+    SDL_ShowWindow(win);
+  };
   if (canvasMode) {
     SDL_AddEventWatch(watchWindow, nullptr);
     windowDisturbed = true;
+    show();
     if (attachWindowSurface()) return true;
     SDL_DestroyWindow(win);
     win = nullptr;
@@ -300,6 +304,7 @@ bool openWindow(bool fullscreen, const std::string& caption) {
     return false;
   }
   SDL_RenderSetLogicalSize(ren, screenWidth, screenHeight);
+  show();
   return true;
 }
 

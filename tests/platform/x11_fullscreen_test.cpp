@@ -49,32 +49,35 @@ void settle() {
 
 }  // namespace
 
+// The window drawn on the CPU and SDL's OpenGL window (which makes its window anew) alike.
 TEST(X11Fullscreen, WithoutAWindowManagerTheWindowCoversTheDisplay) {
   pmtest::PrivateXServer x("1920x1080");
   if (!x.running()) GTEST_SKIP() << "no Xvfb";
-  // SDL's video state is the process's: the window lives in a child of its own.
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    setenv("DISPLAY", x.display().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("PELLOMIRA_RENDERER", "software", 1);
-    pm::resetglobals();
-    pm::gfx::init(pm::gfx::Backend::window);
-    if (!pm::gfx::openDisplay(true)) _exit(10);
-    auto* window = static_cast<SDL_Window*>(pm::gfx::window());
-    settle();
-    if (!(placed(window) == Placed{0, 0, 1920, 1080})) _exit(11);
-    if (!pm::gfx::openDisplay(false)) _exit(12);
-    settle();
-    if (!(placed(window) == Placed{448, 156, 1024, 768})) _exit(13);
-    _exit(0);
+  for (const char* renderer : {"software", "gl"}) {
+    // SDL's video state is the process's: the window lives in a child of its own.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      setenv("DISPLAY", x.display().c_str(), 1);
+      setenv("SDL_VIDEODRIVER", "x11", 1);
+      setenv("PELLOMIRA_RENDERER", renderer, 1);
+      pm::resetglobals();
+      pm::gfx::init(pm::gfx::Backend::window);
+      if (!pm::gfx::openDisplay(true)) _exit(10);
+      auto* window = static_cast<SDL_Window*>(pm::gfx::window());
+      settle();
+      if (!(placed(window) == Placed{0, 0, 1920, 1080})) _exit(11);
+      if (!pm::gfx::openDisplay(false)) _exit(12);
+      settle();
+      if (!(placed(window) == Placed{448, 156, 1024, 768})) _exit(13);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status)) << renderer;
+    EXPECT_NE(WEXITSTATUS(status), 10) << renderer << ": the full-screen window did not open";
+    EXPECT_NE(WEXITSTATUS(status), 11) << renderer << ": full screen does not cover the display";
+    EXPECT_NE(WEXITSTATUS(status), 13) << renderer << ": back in a window, it is not 1024 x 768 in the middle";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << renderer;
   }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 10) << "the full-screen window did not open";
-  EXPECT_NE(WEXITSTATUS(status), 11) << "full screen does not cover the display";
-  EXPECT_NE(WEXITSTATUS(status), 13) << "back in a window, it is not 1024 x 768 in the middle";
-  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
