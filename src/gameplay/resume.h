@@ -1,6 +1,6 @@
 #pragma once
 // The level's side of a player save: what lets a left level be resumed later. The player file
-// and its format stay with the profile (core/playerstuff); this fills its saved-board tables.
+// and its format belong to the profile (core/playerstuff); this fills its saved-board tables.
 
 namespace pm {
 
