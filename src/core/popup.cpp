@@ -29,9 +29,15 @@ struct HeldClick {
   int down = 0;
 } heldclick;
 
-}  // namespace
+// Hands the held click on to the dialogs.
+void releaseclick() {
+  if (!heldclick.held) return;
+  fireleft = heldclick.hits;
+  leftdown = heldclick.down;
+  heldclick = {};
+}
 
-static void resetPopup() {
+void resetPopup() {
   ingame = 0;
   ingamedir = 0;
   ingameshow = 0;
@@ -43,8 +49,6 @@ static void resetPopup() {
   heldclick = {};
 }
 PM_REGISTER_RESET(resetPopup);
-
-namespace {
 
 struct Dialog {
   int id;
@@ -115,17 +119,6 @@ int holdclick() {
 }
 
 bool clickheld() { return heldclick.held; }
-
-namespace {
-
-void releaseclick() {
-  if (!heldclick.held) return;
-  fireleft = heldclick.hits;
-  leftdown = heldclick.down;
-  heldclick = {};
-}
-
-}  // namespace
 
 int showingamemenu() {
   releaseclick();
