@@ -72,13 +72,15 @@ void coverDisplay(SDL_Window* window) {
 }  // namespace
 
 void setFullscreen(SDL_Window* window, bool on) {
-  const bool answered = !on || fullscreenAnswered(window);
-  SDL_SetWindowFullscreen(window, on && answered ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  if (on && !answered) {
+  if (on && fullscreenAnswered(window)) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  SDL_SetWindowFullscreen(window, 0);
+  if (on) {
     coverDisplay(window);
     return;
   }
-  if (on) return;
   SDL_SetWindowBordered(window, SDL_TRUE);
   SDL_SetWindowSize(window, screenWidth, screenHeight);
   SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
