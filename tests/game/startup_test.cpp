@@ -23,6 +23,7 @@
 #include "core/playerstuff.h"
 #include "core/settings.h"
 #include "gameplay/game.h"
+#include "platform/audio.h"
 #include "platform/gfx.h"
 #include "platform/globals.h"
 #include "platform/input.h"
@@ -500,6 +501,9 @@ TEST(WholeGame, ALockThatCannotBeTakenEndsTheStartWithAMessage) {
     SCOPED_TRACE(c.what);
     pmtest::GameHarness g(programFolderFor(std::nullopt));
     ASSERT_EQ(g.start(), -1);
+    // The death test forks, and its child's fatal exit closes the audio device: with the parent's
+    // audio thread running, the child could inherit the device's lock held by a thread it lacks.
+    pm::audio::shutdown();
     if (root) {
       ASSERT_EQ(chown(g.appData().c_str(), nobody, nobody), 0);
       for (const auto& e : fs::recursive_directory_iterator(g.appData()))
