@@ -46,7 +46,8 @@ void installdialogs() {
   installdialog(popquit, showquit);
   installdialog(popresume, resumegame);
   installdialog(popresumesi, resumegamesi);
-  installdialog(popnewplayer, newplayer);
+  // Whatever way the name entry opens, it starts from an empty queue of typed characters.
+  installdialog(popnewplayer, newplayer, newplayeropens);
   installdialog(popdeleteplayer, delplayer);
   // The player list is sorted afresh each time it opens.
   installdialog(popmanager, manager, managerentries);

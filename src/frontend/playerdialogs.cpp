@@ -199,6 +199,11 @@ int newplayer() {
   return 0;
 }
 
+int newplayeropens() {
+  input::flushKeys();
+  return 0;
+}
+
 int delplayer() {
   gfx::drawImage(dddeleteplayer, 518, 384);
   if (slotcurrent()) textout(player[aktplayer], 512, 337, 3, 5);

@@ -22,6 +22,9 @@ int managerentries();
 // One frame of the manager, the new-player and the delete dialog; each returns 0.
 int manager();
 int newplayer();
+// The name entry opens on an empty queue: keys typed before, on the menu or in the manager
+// (where typing does nothing), must not become the name, nor their Enter accept it. Returns 0.
+int newplayeropens();
 int delplayer();
 // The name of the current player loses its blanks at both ends, as its file keeps it; one that is
 // then empty becomes the default name. Returns 1.

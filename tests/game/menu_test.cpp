@@ -2,6 +2,8 @@
 // or a dialog button, and the screen it leads to; quitting through the quit dialog.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/butt.h"
 #include "core/constants.h"
 #include "core/fader.h"
@@ -104,6 +106,63 @@ TEST_F(MenuGame, WithoutAPlayerASignOpensTheNameEntry) {
   EXPECT_EQ(enteredmode, 0);
   EXPECT_EQ(pm::show, pm::menu);
 }
+
+// Typing does nothing on the menu or in the manager; what was typed there must not become the
+// name of the next player, Enter least of all, whichever way the name entry opens.
+struct EntryOpener {
+  const char* what;
+  bool aplayerexists;  // else the entry is forced: no player yet
+  int x, y;            // the click that opens the entry (or the manager first)
+  int slot;            // the slot the entry names
+};
+
+void PrintTo(const EntryOpener& c, std::ostream* os) { *os << c.what; }
+
+class NameEntryOpens : public MenuGame, public ::testing::WithParamInterface<EntryOpener> {
+ protected:
+  void type(const std::string& text) {
+    for (char c : text) pm::input::injectChar(static_cast<unsigned char>(c));
+  }
+};
+
+TEST_P(NameEntryOpens, EmptyOfWhatWasTypedBefore) {
+  const EntryOpener c = GetParam();
+  if (c.aplayerexists) {
+    currentplayer(1, "Ada");
+  } else {
+    pm::aktplayer = -1;
+  }
+  type("Hello\r");
+  g.frames(2);
+  clickat(c.x, c.y);
+  if (c.aplayerexists) {
+    ASSERT_EQ(pm::ingameshow, pm::popmanager);
+    g.frames(16);
+    type("Hello\r");
+    g.frames(2);
+    clickat(402, 475);  // new player
+  }
+  g.frames(20);
+  ASSERT_EQ(pm::ingameshow, pm::popnewplayer);
+  ASSERT_EQ(pm::aktplayer, c.slot);
+  EXPECT_EQ(pm::player[c.slot], "") << "the box holds nothing typed before it opened";
+  EXPECT_EQ(pm::ingamedir, 1) << "no Enter accepted it";
+  EXPECT_EQ(pmtest::readBytes(pm::playerfile(c.slot)).size(), 22116u) << "no player was saved";
+
+  // What is typed into the open box is its name.
+  type("Bo\r");
+  g.frames(4);
+  EXPECT_EQ(pm::player[c.slot], "Bo");
+  EXPECT_EQ(pmtest::readBytes(pm::playerfile(c.slot)).substr(22116), "Bo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuGame, NameEntryOpens,
+    ::testing::Values(EntryOpener{"AdventureSignWithoutAPlayer", false, 519, 480, 1},
+                      EntryOpener{"SingleSignWithoutAPlayer", false, 519, 600, 1},
+                      EntryOpener{"WelcomeSignWithoutAPlayer", false, 512, 85, 1},
+                      EntryOpener{"ManagersNewPlayer", true, 512, 85, 2}),
+    [](const ::testing::TestParamInfo<EntryOpener>& i) { return std::string(i.param.what); });
 
 TEST_F(MenuGame, AdventureResumeContinueLeadsToTheMap) {
   currentplayer(2, "Ada");
