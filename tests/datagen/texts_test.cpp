@@ -1,5 +1,6 @@
 // The texts in the data set's pictures say what holds: the name entry's hint names the limit the
-// game applies, and every story text shown over a picture speaks of the light that picture shows.
+// game applies, the lose signs say what the help says ends a level, and every story text shown
+// over a picture speaks of the light that picture shows.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "families/ui/clocktexts.h"
 #include "families/ui/dialogs.h"
 #include "families/ui/storytexts.h"
 #include "toolkit/image.h"
@@ -45,6 +47,17 @@ TEST(DataTexts, TheNameHintTellsThatTheBoxLimitsTheName) {
   const std::string hint = dg::ui::nameEntryHint();
   if (fit < 12) {
     EXPECT_NE(hint.find("fit"), std::string::npos) << "only " << fit << " of the widest letter fit: " << hint;
+  }
+}
+
+// The help tells how a level is lost: the water in the tube, its clock, runs dry. A lose sign
+// tells the player that this has happened, in the same words.
+TEST(DataTexts, TheLoseSignsSayWhatTheHelpSaysEndsALevel) {
+  const std::string help = dg::lower(dg::ui::helpClockText());
+  ASSERT_NE(help.find("runs dry, the level is lost"), std::string::npos) << help;
+  for (bool endless : {false, true}) {
+    const std::string line = dg::lower(dg::ui::loseSignLine(endless));
+    EXPECT_NE(line.find("run dry"), std::string::npos) << (endless ? "endless: " : "") << line;
   }
 }
 

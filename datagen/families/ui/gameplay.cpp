@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "families/ui/clocktexts.h"
 #include "families/ui/icons.h"
 #include "families/ui/scene.h"
 #include "families/ui/stonepaint.h"
@@ -593,6 +594,15 @@ void paintPuFrame(Canvas& c) {
 
 // ---- signs -------------------------------------------------------------------------------------
 
+}  // namespace
+
+// An endless level, like every other, is lost only when its clock runs dry.
+const char* loseSignLine(bool endless) {
+  return endless ? "Your clock has run dry." : "The water in the tube has run dry.";
+}
+
+namespace {
+
 void signPanel(cairo_t* cr, double w, double h, uint32_t seed) {
   PanelStyle st;
   st.seed = seed;
@@ -608,11 +618,9 @@ void paintLoseSign(Canvas& c, bool endless) {
   std::string head = endless ? "Game over" : "Time is up!";
   TextStyle cap = captionStyle(42);
   text(cr, cap, head, 230, 34, Align::Centre);
-  // An endless level, like every other, is lost only when its clock runs dry.
-  std::string sub = endless ? "Your clock has run dry." : "The tide came in before you finished.";
   TextStyle body = bodyStyle(18);
   body.colour = {0.78, 0.86, 0.95};
-  text(cr, body, sub, 230, 92, Align::Centre);
+  text(cr, body, loseSignLine(endless), 230, 92, Align::Centre);
   divider(cr, 80, 380, 128, 0.4);
 }
 

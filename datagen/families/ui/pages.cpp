@@ -3,6 +3,7 @@
 // help pictures.
 #include <cmath>
 
+#include "families/ui/clocktexts.h"
 #include "families/ui/dialogs.h"
 #include "families/ui/icons.h"
 #include "family.h"
@@ -46,10 +47,7 @@ void help2(cairo_t* cr, const Dialog& d) {
         "Break every coloured stone to win a level. The anchors at the top hold the stack; stones that lose "
         "their hold fly away. Bigger groups score more points.",
         44, 136, 440);
-  block(cr, "The clock",
-        "The water in the tube on the left is your time, and every stone you break adds a little. When it runs "
-        "dry, the level is lost. In the adventure you have three tries for each level.",
-        536, 136, 440);
+  block(cr, "The clock", helpClockText(), 536, 136, 440);
   heading(cr, "Power-ups", 44, 318, Align::Left, 22);
   const char* lines[6] = {"", "Bomb: breaks every stone around it.",
                           "Timer: fills the clock to the top.", "Colorer: paints the stones around it.",
@@ -194,6 +192,11 @@ std::vector<Dialog> makePages() {
 }
 
 }  // namespace
+
+const char* helpClockText() {
+  return "The water in the tube on the left is your time, and every stone you break adds a little. "
+         "When it runs dry, the level is lost. In the adventure you have three tries for each level.";
+}
 
 const std::vector<Dialog>& pageDialogs() {
   static const std::vector<Dialog> v = makePages();
