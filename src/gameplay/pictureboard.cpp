@@ -74,12 +74,8 @@ void drawPlacedTiles(double r) {
     gfx::setScale(4, 4);
     gfx::drawImage(ddbgcomplete[level / 10], 0, 0);
   }
-  gfx::setScale(1, 1);
-  // The tiles are cut exactly along their outlines, so that the crack of the loading screen and
-  // the story intro opens a thin gap between them. Here they lie at full size beneath the
-  // shrunk ones, so the joints between the tiles laid show the picture, not the shadows.
-  for (int i = 1; i <= tilecount; ++i)
-    if (tilefit[i] == 40) gfx::drawImage(ddtile[i], static_cast<float>(tilex[i]), static_cast<float>(tiley[i]));
+  // Shrunk a little about their homes, the tiles leave a joint between them where the shadows show,
+  // as a puzzle laid out does; at a chapter's end r grows them to full size, and the joints close.
   for (int i = 1; i <= tilecount; ++i) {
     if (tilefit[i] != 40) continue;
     gfx::setScale(static_cast<float>(0.99 + r), static_cast<float>(0.99 + r));

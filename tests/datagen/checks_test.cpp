@@ -162,7 +162,7 @@ const std::vector<Breakage>& breakages() {
                },
                BrokenData::Edges::asGiven);
        },
-       "show a seam"},
+       "show a fringe"},
       {"a tick 30 px square, drawn centred as if 32", "buttons and signs",
        [](BrokenData& d) {
          d.editPng("dataEN/ui/h.png", [](int& w, int& h, std::vector<uint8_t>& px) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "core/champions.h"
@@ -21,6 +22,7 @@
 #include "gameplay/lose.h"
 #include "gameplay/pictureboard.h"
 #include "gameplay/storyimages.h"
+#include "gameplay/storypanel.h"
 #include "gameplay/tiles.h"
 #include "gameplay/win.h"
 #include "platform/gfx_internal.h"
@@ -147,6 +149,40 @@ TEST_F(LevelEnding, TenthLevelCompletesTheChapterPicture) {
   EXPECT_TRUE(complete) << "the complete picture lies under the tiles";
 }
 
+// While the picture fades in (frames 351 to 369) and while the story panel closes, every tile in
+// place is drawn once, at the picture's alpha: a second draw of it would make its inside more
+// opaque than its edge, and the joints would show as lines through the fading picture.
+TEST_F(LevelEnding, AFadingTileIsDrawnOnceAtThePicturesAlpha) {
+  struct Case {
+    int winrun, storryout;
+    float alpha;
+  };
+  const Case cases[] = {{351, 0, 0.05f}, {360, 0, 0.5f}, {369, 0, 0.95f}, {760, 3, 0.8f}, {760, 17, 0.1f}};
+  adventure = 1;
+  level = 5;
+  loadchapter(level);
+  insttiles();
+  tileE = tileA;  // no tile flies in: only the tiles in place are drawn
+  ASSERT_EQ(tileA, 9);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("frame " + std::to_string(c.winrun) + ", story panel closing step " + std::to_string(c.storryout));
+    winrun = c.winrun;
+    storryout = c.storryout;
+    gfx::cls();
+    gfx::resetState();
+    drawpictureboard();
+    for (int i = 1; i <= tileA; ++i) {
+      int draws = 0;
+      for (const auto& d : gfx::drawLog())
+        if (d.image == ddtile[i]) {
+          ++draws;
+          EXPECT_NEAR(d.a, c.alpha, 1e-4) << "tile " << i;
+        }
+      EXPECT_EQ(draws, 1) << "tile " << i;
+    }
+  }
+}
+
 TEST_F(LevelEnding, ThirdLossEndsTheAdventure) {
   adlevel[1] = 3;
   playertrialsad[1] = 3;
@@ -234,14 +270,33 @@ TEST_F(LevelEndingPictures, PictureBoardAfterTheFirstLevel) {
   EXPECT_GT(luma(gfx::readPixel(460, 508)), 110) << "the bed is light";
 }
 
-// Just before the tenth level completes its picture, all 23 tiles lie on the board, shrunk to
-// 0.99 over their shadows: where they meet the board shows the picture, not the shadows or the
-// bed under it. Compared with the complete picture drawn over the screen, few pixels inside the
-// edge (where the star rain falls) are 50 levels darker: about 80 where the shrinking moves fine
-// detail, against 800 for the 1 px lines that edges filtered against black make and 6400 for
-// the gaps between the shrunk tiles (cut exactly along their cells) without the full-size tiles
-// that the board lays beneath them.
-TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
+// Luma of every pixel of the screen inside the edge, where the star rain falls.
+std::vector<double> lumaInsideTheEdge() {
+  std::vector<double> l;
+  for (int y = 48; y < 720; ++y)
+    for (int x = 48; x < 976; ++x) l.push_back(luma(gfx::readPixel(x, y)));
+  return l;
+}
+
+// Pixels of `board` 50 levels darker than the chapter's complete picture drawn over the screen.
+int darkerThanTheCompletePicture(const std::vector<double>& board, int chapter) {
+  gfx::cls();
+  gfx::resetState();
+  gfx::setScale(4, 4);
+  gfx::drawImage(ddbgcomplete[chapter], 0, 0);
+  gfx::resetState();
+  const std::vector<double> picture = lumaInsideTheEdge();
+  int dark = 0;
+  for (size_t k = 0; k < board.size(); ++k) dark += board[k] < picture[k] - 50;
+  return dark;
+}
+
+// The tenth level of a chapter: once every tile is in place the board shows the picture laid as
+// a puzzle, the tiles shrunk to 0.99 over their shadows, so each joint shows a dark line (about
+// 6400 pixels 50 levels darker than the complete picture; where the shrinking only moves fine
+// detail, a hundred at most). From frame 611 the tiles have grown to full size over the complete
+// picture: the joints close and the picture is whole.
+TEST_F(LevelEndingPictures, TheJointsShowUntilTheChapterPictureCompletes) {
   adlevel[1] = 10;
   for (int k = 1; k <= 5; ++k) playerpusoll(1, k) = 50;
   enter(1, 1, 10);
@@ -251,7 +306,6 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   winrun = 290;
   ASSERT_TRUE(runUntil([] { return winrun == 301; }, 20));
   landTheFlyingTiles();
-  // Every tile settled, before the complete picture is laid under them at frame 611.
   auto settled = [] {
     for (int i = 1; i <= tilecount; ++i)
       if (tilefit[i] != 40) return false;
@@ -259,31 +313,24 @@ TEST_F(LevelEndingPictures, TilesLaidTogetherShowNoSeams) {
   };
   ASSERT_TRUE(runUntil([&] { return settled() && winrun > 370; }, 100));
   h_.frames(1);  // the frame in which the last one settled still drew it (and its shadow) on top
-  ASSERT_LT(winrun, 600);
+  ASSERT_LT(winrun, 550) << "before the picture starts to grow";
   shoot("pictureboard_all_tiles.png");
-  std::vector<double> board;
-  for (int y = 48; y < 720; ++y)
-    for (int x = 48; x < 976; ++x) board.push_back(luma(gfx::readPixel(x, y)));
-  gfx::cls();
-  gfx::resetState();
-  gfx::setScale(4, 4);
-  gfx::drawImage(ddbgcomplete[1], 0, 0);
-  gfx::resetState();
-  int dark = 0;
-  size_t k = 0;
-  for (int y = 48; y < 720; ++y)
-    for (int x = 48; x < 976; ++x) dark += board[k++] < luma(gfx::readPixel(x, y)) - 50;
-  EXPECT_LT(dark, 400);
+  const int joints = darkerThanTheCompletePicture(lumaInsideTheEdge(), 1);
+  EXPECT_GT(joints, 3000) << "the joints between the tiles show";
+  EXPECT_LT(joints, 15000) << "only the joints are dark";
+
+  winrun = 600;  // the software renderer is slow; the growth depends on winrun alone
+  ASSERT_TRUE(runUntil([] { return winrun == 615; }, 40));
+  EXPECT_LT(darkerThanTheCompletePicture(lumaInsideTheEdge(), 1), 400) << "the completed picture is whole";
 }
 
-
 // Every chapter's 23 tiles laid on the board as it lays them (shrunk to 0.99 about their homes,
-// over their shadows, mirrored with the chapter) show the picture where they meet: no pixel is
-// darker than the darkest of the picture within the few pixels the shrinking moves anything,
-// beyond a small margin for the filtering. The picture is the tiles laid unscaled. A 1 px line
-// where the filtered edge of one tile mixes in a colour the picture does not have (black, or the
-// shadow through a joint) is 20 to 40 levels darker.
-TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsPictureAtTheJoints) {
+// over their shadows, mirrored with the chapter) show at their joints the shadows beneath and
+// nothing darker: no pixel is darker than the darkest of the picture and of the shadowed backdrop beneath the
+// tiles within the few pixels the shrinking moves anything, beyond a small margin for the
+// filtering. The picture is the tiles laid unscaled. A 1 px line where the filtered edge of a tile
+// mixes in a colour neither has (black) is 20 to 40 levels darker.
+TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsJointsWithoutDarkFringes) {
   constexpr int reach = 3;
   constexpr double margin = 4;
   const int w = gfx::screenWidth, h = gfx::screenHeight;
@@ -293,6 +340,26 @@ TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsPictureAtTheJoints
     std::vector<double> l(shot.size());
     for (size_t i = 0; i < shot.size(); ++i) l[i] = luma(shot[i]);
     return l;
+  };
+  // The darkest of two pictures within reach of each pixel: a row pass, then a column pass.
+  auto darkestAround = [&](const std::vector<double>& p, const std::vector<double>& q) {
+    std::vector<double> rows(p.size()), darkest(p.size());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double m = 255;
+        for (int u = std::max(0, x - reach); u <= std::min(w - 1, x + reach); ++u) {
+          const size_t k = static_cast<size_t>(y * w + u);
+          m = std::min({m, p[k], q[k]});
+        }
+        rows[static_cast<size_t>(y * w + x)] = m;
+      }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        double m = 255;
+        for (int v = std::max(0, y - reach); v <= std::min(h - 1, y + reach); ++v) m = std::min(m, rows[static_cast<size_t>(v * w + x)]);
+        darkest[static_cast<size_t>(y * w + x)] = m;
+      }
+    return darkest;
   };
   for (int chapter = 1; chapter <= 12; ++chapter) {
     level = 10 * (chapter - 1) + 9;  // not a chapter's end: the tiles lie at exactly 0.99
@@ -306,34 +373,29 @@ TEST_F(LevelEndingPictures, EveryChapterLaidOnTheBoardShowsItsPictureAtTheJoints
     drawpictureboard();
     gfx::resetState();
     const std::vector<double> board = lumaOfScreen();
+    // What lies beneath the tiles: the backdrop and the shadows.
+    for (int i = 1; i <= tilecount; ++i) tilefit[i] = 0;
+    tileA = tileE = 0;
+    gfx::cls();
+    drawpictureboard();
+    const float mx = directionx == -1 ? -0.99f : 0.99f, my = directiony == -1 ? -0.99f : 0.99f;
+    gfx::setScale(mx, my);
+    for (int i = 1; i <= tilecount; ++i) gfx::drawImage(ddtileshadow[i], static_cast<float>(tilex[i] + 8), static_cast<float>(tiley[i] + 8));
+    gfx::resetState();
+    const std::vector<double> beneath = lumaOfScreen();
     gfx::cls();
     for (int i = 1; i <= tilecount; ++i) gfx::drawImage(ddtile[i], static_cast<float>(tilex[i]), static_cast<float>(tiley[i]));
     const std::vector<double> picture = lumaOfScreen();
-    // The darkest of the picture within reach of each pixel: a row pass, then a column pass.
-    std::vector<double> rows(picture.size()), darkest(picture.size());
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        double m = 255;
-        for (int u = std::max(0, x - reach); u <= std::min(w - 1, x + reach); ++u) m = std::min(m, picture[static_cast<size_t>(y * w + u)]);
-        rows[static_cast<size_t>(y * w + x)] = m;
-      }
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        double m = 255;
-        for (int v = std::max(0, y - reach); v <= std::min(h - 1, y + reach); ++v) m = std::min(m, rows[static_cast<size_t>(v * w + x)]);
-        darkest[static_cast<size_t>(y * w + x)] = m;
-      }
-    int dark = 0, worstX = 0, worstY = 0;
+    const std::vector<double> darkest = darkestAround(picture, beneath);
+    int fringe = 0, worstX = 0, worstY = 0;
     double worst = 0;
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const size_t k = static_cast<size_t>(y * w + x);
-        const double below = darkest[k] - board[k];
-        if (below > margin) ++dark;
-        if (below > worst) worst = below, worstX = x, worstY = y;
-      }
-    EXPECT_EQ(dark, 0) << "chapter " << chapter << ": darkest at (" << worstX << ", " << worstY << "), " << worst
-                       << " levels under the picture around it";
+    for (size_t k = 0; k < board.size(); ++k) {
+      const double below = darkest[k] - board[k];
+      if (below > margin) ++fringe;
+      if (below > worst) worst = below, worstX = static_cast<int>(k) % w, worstY = static_cast<int>(k) / w;
+    }
+    EXPECT_EQ(fringe, 0) << "chapter " << chapter << ": darkest at (" << worstX << ", " << worstY << "), " << worst
+                         << " levels under the picture and the shadows around it";
   }
 }
 

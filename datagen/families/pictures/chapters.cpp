@@ -290,14 +290,15 @@ void drawScaled(std::vector<uint8_t>& screen, const Image& t, double cx, double 
 }
 
 // The picture board as the game draws the tiles laid so far (all 23 here): the backdrop, each
-// tile's shadow at (+8, +8) scaled to 0.99 about the tile's home and mirrored with the layout,
-// the tiles at full size, and over them the tiles scaled to 0.99. Along every cut the board must
-// show the picture: each pixel within the range of colours that the complete picture (the tiles
-// at full size, which match complete.png) has within 3 px of that place, the most the shrinking
-// moves anything. A seam that lets the shadows or the backdrop through, or dark edges that the
-// renderer's filtering makes of a tile's outline, fall outside that range.
-void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint8_t>& picture, Report& report) {
-  constexpr double kTolerance = 6;  // levels of 255 beyond the picture's own local range
+// tile's shadow at (+8, +8) scaled to 0.99 about the tile's home and mirrored with the layout, and
+// over them the tiles scaled to 0.99, so that every joint shows a thin line of shadow, as a puzzle
+// laid on a table does. Along every cut the board must show either the picture or what lies
+// beneath the tiles: each pixel within the range of colours that the complete picture (the tiles
+// at full size, which match complete.png) and the shadowed backdrop have within 3 px of that place,
+// the most the shrinking moves anything. Dark fringes that the renderer's filtering makes of a
+// tile's outline fall outside that range.
+void checkBoardJoints(const std::string& dir, int chapter, const std::vector<uint8_t>& picture, Report& report) {
+  constexpr double kTolerance = 6;  // levels of 255 beyond the local range
   constexpr int kReach = 3;
   const std::string f = folder(chapter);
   L::Direction d = L::chapterDirection(chapter);
@@ -310,15 +311,14 @@ void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint
     sh.sy = 0.99 * d.y;
     board.image(shadowFile(i), p.x + 8, p.y + 8, sh);
   }
-  std::vector<uint8_t> shot = board.canvas().rgba();
-  std::vector<Image> tiles(L::kPieces + 1);
-  for (int i = 1; i <= L::kPieces; ++i)
-    if (!loadIfPresent(dir, f + "tile" + std::to_string(i) + ".png", tiles[i])) return;
-  for (double scale : {1.0, 0.99})
-    for (int i = 1; i <= L::kPieces; ++i) {
-      L::Point p = L::home(i, d);
-      drawScaled(shot, tiles[i], p.x, p.y, scale);
-    }
+  const std::vector<uint8_t> beneath = board.canvas().rgba();
+  std::vector<uint8_t> shot = beneath;
+  for (int i = 1; i <= L::kPieces; ++i) {
+    Image t;
+    if (!loadIfPresent(dir, f + "tile" + std::to_string(i) + ".png", t)) return;
+    L::Point p = L::home(i, d);
+    drawScaled(shot, t, p.x, p.y, 0.99);
+  }
   const int W = L::kScreenW, H = L::kScreenH;
   double worst = 0;
   int worstX = 0, worstY = 0;
@@ -334,9 +334,11 @@ void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint
         double lo = 255, hi = 0;
         for (int v = std::max(0, y - kReach); v <= std::min(H - 1, y + kReach); ++v)
           for (int u = std::max(0, x - kReach); u <= std::min(W - 1, x + kReach); ++u) {
-            double c = picture[(static_cast<size_t>(v) * W + u) * 3 + ch];
-            lo = std::min(lo, c);
-            hi = std::max(hi, c);
+            const size_t k = static_cast<size_t>(v) * W + u;
+            for (double c : {static_cast<double>(picture[k * 3 + ch]), static_cast<double>(beneath[k * 4 + ch])}) {
+              lo = std::min(lo, c);
+              hi = std::max(hi, c);
+            }
           }
         double c = shot[(static_cast<size_t>(y) * W + x) * 4 + ch];
         double off = std::max({0.0, lo - c, c - hi});
@@ -344,9 +346,9 @@ void checkBoardSeams(const std::string& dir, int chapter, const std::vector<uint
       }
     }
   if (worst > kTolerance)
-    report.fail(f + "tile*.png", "laid on the picture board, the tiles show a seam: at (" + std::to_string(worstX) + ", " +
-                                     std::to_string(worstY) + ") the board is " + std::to_string(static_cast<int>(worst)) +
-                                     " levels off the picture's colours around it");
+    report.fail(f + "tile*.png", "laid on the picture board, the tiles' edges show a fringe: at (" + std::to_string(worstX) +
+                                     ", " + std::to_string(worstY) + ") the board is " + std::to_string(static_cast<int>(worst)) +
+                                     " levels off the colours of the picture and of the shadows around it");
 }
 
 void checkChapter(const std::string& dir, int ch, Report& report) {
@@ -363,7 +365,7 @@ void checkChapter(const std::string& dir, int ch, Report& report) {
     if (solidPixels(p) < 2000) report.fail(f + "storytext.png", "shows almost no text");
   }
   std::vector<uint8_t> picture;
-  if (checkAssembly(dir, ch, picture, report)) checkBoardSeams(dir, ch, picture, report);
+  if (checkAssembly(dir, ch, picture, report)) checkBoardJoints(dir, ch, picture, report);
 }
 
 void checkChapters(const std::string& dir, Report& report) {

@@ -30,8 +30,7 @@ int owner(int x, int y, Direction d = {});
 
 // The tiles are cut exactly along the cells, without overlap: the crack of the loading screen and
 // the story intro draws them at 0.995 about their homes, which opens the thin gap it shows
-// between the pieces. (The picture board, which shrinks them to 0.99, lays them at full size
-// beneath, so its joints show the picture.)
+// between the pieces, as the picture board's 0.99 opens the joints of a puzzle laid out.
 
 // Canvases: the smallest even-sized rectangles centred on the piece's home that hold its cell
 // (the size of its tile image); the same for mirrored layouts.
