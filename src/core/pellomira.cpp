@@ -111,13 +111,16 @@ int startup(const StartOptions& options) {
   userpath = user;
 
   instmain();
-  sprache = english;
   return -1;
 }
 
 int instmain() {
   if (virginizer == 1) savesettings(1);
   loadsettings();
+  // The game shows its English texts whatever the file says (the next settings write stores
+  // that). Decided before the player files are read: the name they give a nameless player with
+  // progress is then English too, and kept by its next save.
+  sprache = english;
   loadplayers(virginizer == 1 ? def : 0);
   if (virginizer == 1) savechampions(def);
   loadchampions();

@@ -36,8 +36,9 @@ struct StartOptions {
 // the program ends inside, silently (exit 0); a start that cannot go on (no user data folder, no
 // lock, no data folder, no display) ends inside with a message (exit 1).
 int startup(const StartOptions& options);
-// Reads (on the first start: first writes) the user files, opens the display, loads the
-// start-up images and enters the first logo screen.
+// Reads (on the first start: first writes) the user files, selecting English whatever the
+// settings file says, opens the display, loads the start-up images and enters the first logo
+// screen.
 int instmain();
 // Opens the display by `fullscreen`.
 int instgraphic();

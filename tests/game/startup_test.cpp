@@ -94,6 +94,24 @@ TEST(WholeGame, LanguageFromTheFileIsOverriddenWithEnglish) {
   EXPECT_EQ(pmtest::readBytes(g.userFolder() + "settings.txt"), "0\r\n100\r\n50\r\n2\r\n0\r\n9\r\n");
 }
 
+// A nameless player with progress is given the default name as its file is read; the game runs
+// in English whatever the settings file says, and so is that name.
+TEST(WholeGame, ANamelessPlayerIsNamedInTheLanguageTheGameRunsIn) {
+  pmtest::GameHarness g;
+  ASSERT_EQ(g.start(), -1);
+  pm::deleteplayer(5);
+  pm::adlevel[5] = 7;
+  pm::saveplayer(5);
+  ASSERT_EQ(pmtest::readBytes(g.userFolder() + "players5.ppp").size(), 22116u);
+  pmtest::writeBytes(g.userFolder() + "settings.txt", "0\r\n180\r\n160\r\n-1\r\n1\r\n5\r\n");
+
+  pm::resetglobals();
+  ASSERT_EQ(g.start(), -1);
+  EXPECT_EQ(pm::player[5], "No name");
+  pm::saveplayer(5);
+  EXPECT_EQ(pmtest::readBytes(g.userFolder() + "players5.ppp").substr(22116), "No name");
+}
+
 TEST(WholeGame, DamagedUserFilesReadAsDefaultsAndWaitForTheirNextSave) {
   pmtest::GameHarness g;
   ASSERT_EQ(g.start(), -1);
