@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -66,15 +67,49 @@ void removeStoppedRuns(const fs::path& out) {
   for (const auto& p : stale) fs::remove_all(p, ec);
 }
 
+// `path` as a run reaches it: absolute, with links and ".." resolved, also through the folders it
+// has yet to make ("/new/.." is the root folder).
+fs::path resolved(const std::string& path) {
+  std::error_code ec;
+  fs::path r = fs::absolute(path, ec);
+  // A ".." after a folder yet to be made steps back to names that may be links again: resolve
+  // until nothing changes.
+  for (int i = 0; i < 8 && !ec; ++i) {
+    fs::path next = fs::weakly_canonical(r, ec);
+    if (ec || next == r) break;
+    r = next;
+  }
+  // "/a/b/" names the folder "/a/b".
+  if (r.has_relative_path() && r.filename().empty()) r = r.parent_path();
+  return r;
+}
+
+bool sameFolder(const std::string& a, const std::string& b) {
+  return same(a, b) || resolved(a) == resolved(b);
+}
+
+// The kernel's folders hold devices and live views of the system, never files of ours: as root a
+// run would write its data set among the device nodes. /dev/shm is a plain shared file system for
+// anyone's files, as /tmp is, and stays open.
+bool inKernelFolder(const std::string& out) {
+  const fs::path p = resolved(out);
+  auto within = [&p](const fs::path& top) {
+    return std::mismatch(top.begin(), top.end(), p.begin(), p.end()).first == top.end();
+  };
+  if (within("/dev/shm")) return false;
+  return within("/dev") || within("/proc") || within("/sys");
+}
+
 }  // namespace
 
 std::string forbiddenOutput(const std::string& out) {
-  if (same(out, "/")) return "the root folder";
+  if (sameFolder(out, "/")) return "the root folder";
+  if (inKernelFolder(out)) return "a folder of the kernel's (/dev, /proc, /sys)";
   std::vector<std::string> homes;
   if (const char* h = std::getenv("HOME"); h && *h) homes.push_back(h);
   if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) homes.push_back(pw->pw_dir);
   for (const auto& h : homes)
-    if (same(out, h)) return "the home folder";
+    if (sameFolder(out, h)) return "the home folder";
   return "";
 }
 

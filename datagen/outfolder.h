@@ -6,7 +6,8 @@
 
 namespace dg {
 
-// Why datagen will not write into `out` at all (the root or the home folder), or "".
+// Why datagen will not write into `out` at all (the root folder, the home folder, or /dev, /proc,
+// /sys or a folder inside them), or "".
 std::string forbiddenOutput(const std::string& out);
 
 // Makes `out` ready for a run and a new, empty working folder inside it (`work`). Refuses, touching

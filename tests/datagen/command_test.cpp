@@ -1,8 +1,9 @@
 // The generator's command line never writes where it should not: an empty output path, the root
-// or the home folder, a folder whose dataEN/icon.ico it did not make, or a link at any name it
-// writes is refused; a write that fails is an error.
+// folder, the kernel's folders (/dev, /proc, /sys), the home folder, a folder whose dataEN/icon.ico
+// it did not make, or a link at any name it writes is refused; a write that fails is an error.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -37,10 +38,35 @@ size_t entriesBelow(const std::string& dir) {
 
 TEST(DatagenCommand, RefusesAnEmptyOutputPath) { EXPECT_EQ(runDatagen(""), 2); }
 
-// Refused before anything is made there: the marker would be the first.
-TEST(DatagenCommand, RefusesTheRootFolder) {
-  EXPECT_EQ(runDatagen("/"), 2);
+// Runs the generator on `out` where it can write nothing into the root folder or the kernel's
+// folders, whatever it does: in a mount namespace of its own in which they are read-only, or as a
+// user who cannot write there. Returns its exit status, or kNoSafeRoot when neither is had here.
+constexpr int kNoSafeRoot = -2;
+int runDatagenOnReadOnlyRoot(const std::string& out) {
+  const std::string readOnly =
+      "unshare --mount --propagation private sh -c 'for m in / /dev /proc /sys; do "
+      "! mountpoint -q \"$m\" || mount -o remount,bind,ro \"$m\" || exit 1; done; exec \"$0\" \"$@\"' ";
+  static const int probe = std::system((readOnly + "sh -c 'exit 77' 2>/dev/null").c_str());
+  if (WIFEXITED(probe) && WEXITSTATUS(probe) == 77) {
+    const int status =
+        std::system((readOnly + "'" + DATAGEN_PROGRAM + "' '" + out + "' >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  if (::access("/", W_OK) != 0 && ::access("/dev", W_OK) != 0) return runDatagen(out);
+  return kNoSafeRoot;
+}
+
+// Refused (exit 2), not failed: the refusal comes before anything is made there.
+TEST(DatagenCommand, RefusesTheRootAndTheKernelFolders) {
+  for (const char* out :
+       {"/", "/.", "/dev/..", "/pellomira-datagen-none/..", "/dev", "/dev/pellomira-datagen-none"}) {
+    const int rc = runDatagenOnReadOnlyRoot(out);
+    if (rc == kNoSafeRoot)
+      GTEST_SKIP() << "no read-only root here (unshare needs root) and the root is writable";
+    EXPECT_EQ(rc, 2) << out;
+  }
   EXPECT_FALSE(fs::exists(fs::symlink_status("/.pellomira-datagen")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status("/dev/.pellomira-datagen")));
 }
 
 TEST(DatagenCommand, RefusesTheHomeFolder) {
