@@ -17,9 +17,14 @@ int ccCreateMutex(const std::string& lockfile) {
       // close; _Exit also keeps any exit handler from touching a file.
       std::_Exit(0);
     case os::Lock::unavailable:
+      // Every save still works in this folder: only the guard against a second copy is missing.
+      os::sayOnStderr("no lock can be had on " + files::slashes(lockfile) + " (" + why +
+                      "); the game runs without it, so a second copy could use the same players and "
+                      "settings.");
+      return 0;
+    case os::Lock::blocked:
       break;
   }
-  // Running without the lock could let two copies overwrite each other's saves.
   os::fatalExit("Pellomira cannot take its lock file, which keeps a second copy of the game from using "
                 "the same players and settings:\n" + files::slashes(lockfile) + "\n(" + why +
                 ")\nMake the folder writable or remove what stands there, and start the game again.");

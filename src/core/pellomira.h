@@ -33,8 +33,8 @@ struct StartOptions {
 };
 
 // Start-up up to the first logo screen. Returns -1: the frame loop may run. A second copy of
-// the program ends inside, silently (exit 0); a start that cannot go on (no user data folder, no
-// lock, no data folder, no display) ends inside with a message (exit 1).
+// the program ends inside, silently (exit 0); a start that cannot go on (no user data folder, a
+// lock file blocked, no data folder, no display) ends inside with a message (exit 1).
 int startup(const StartOptions& options);
 // Reads (on the first start: first writes) the user files, selecting English whatever the
 // settings file says, opens the display, loads the start-up images and enters the first logo

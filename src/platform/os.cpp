@@ -28,6 +28,8 @@ namespace {
 
 int lockFd = -1;
 
+constexpr const char* gameName = "Pellomira";
+
 std::string env(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
@@ -113,29 +115,56 @@ void quitSignalsEndAtOnce() {
   }
 }
 
+// Whether this process may make files in the folder that holds `file`; when not, `err` says why.
+bool folderWritable(const std::string& file, int& err) {
+  const size_t slash = file.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0) return true;
+  err = errno;
+  return false;
+}
+
 }  // namespace
 
 Lock takeInstanceLock(const std::string& path, std::string* why) {
   if (lockFd >= 0) return Lock::taken;
-  auto unavailable = [why](const std::string& reason) {
+  auto because = [why](Lock got, const std::string& reason) {
     if (why) *why = reason;
-    return Lock::unavailable;
+    return got;
   };
   watchForks();
+  const std::string file = files::slashes(path);
   // O_NOFOLLOW: the lock is this very file, never what a link points at. O_NONBLOCK: something
   // that is not a file in its place cannot make the open wait.
-  int fd = open(files::slashes(path).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  if (fd < 0) return unavailable(errno == ELOOP ? "a link stands in its place" : std::strerror(errno));
+  const int flags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(file.c_str(), O_RDWR | O_CREAT | flags, 0600);
+  int err = errno;
+  if (fd < 0 && err != ELOOP) {
+    // A folder that cannot be written holds no save either. In one that can, a read-only file (or
+    // one left behind by a start as another user) still takes the lock: flock needs no write access.
+    if (!folderWritable(file, err))
+      return because(Lock::blocked, std::string("its folder cannot be written: ") + std::strerror(err));
+    fd = open(file.c_str(), O_RDONLY | flags);
+    err = errno;
+  }
+  const std::string notAFile = "something that is not a plain file stands in its place";
   struct stat st;
+  if (fd < 0) {
+    if (err == ELOOP) return because(Lock::blocked, "a link stands in its place");
+    // Closed to us, but not a file all the same (another user's folder or FIFO, say).
+    if (lstat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return because(Lock::blocked, notAFile);
+    return because(Lock::unavailable, std::strerror(err));
+  }
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
-    return unavailable("something that is not a plain file stands in its place");
+    return because(Lock::blocked, notAFile);
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    int err = errno;
+    err = errno;
     close(fd);
     if (err == EWOULDBLOCK) return Lock::heldElsewhere;
-    return unavailable(std::strerror(err));
+    // ENOLCK, EOPNOTSUPP: a file system without locks.
+    return because(Lock::unavailable, std::strerror(err));
   }
   lockFd = fd;
   return Lock::taken;
@@ -196,14 +225,19 @@ std::string wrapText(const std::string& text, size_t width) {
   }
 }
 
+void sayOnStderr(const std::string& text) {
+  const std::string line = text.rfind(gameName, 0) == 0 ? text : std::string(gameName) + ": " + text;
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void fatalMessage(const std::string& text) {
-  std::fprintf(stderr, "Pellomira: %s\n", text.c_str());
+  sayOnStderr(text);
   std::string driver = env("SDL_VIDEODRIVER");
   bool display = !env("DISPLAY").empty() || !env("WAYLAND_DISPLAY").empty();
   if (!sdlWindow() && (!display || driver == "dummy" || driver == "offscreen")) return;
   watchForks();
   boxOwner = getpid();
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pellomira", wrapText(text, messageWidth).c_str(),
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, gameName, wrapText(text, messageWidth).c_str(),
                            sdlWindow());
   boxOwner = 0;
 }
@@ -212,7 +246,7 @@ void fatalExit(const std::string& text) {
   audio::shutdown();
   quitSignalsEndAtOnce();
   if (pendingQuit != 0)
-    std::fprintf(stderr, "Pellomira: %s\n", text.c_str());  // asked to end already: no box to wait on
+    sayOnStderr(text);  // asked to end already: no box to wait on
   else
     fatalMessage(text);
   gfx::shutdown();

@@ -8,14 +8,18 @@ namespace pm::os {
 enum class Lock {
   taken,          // this process holds it
   heldElsewhere,  // another process holds it
-  unavailable,    // no lock can be had there: nothing may assume it is the only copy
+  unavailable,    // no lock can be had in a folder that can be written (the file cannot be opened,
+                  // the file system has no locks): the game can go on without it
+  blocked,        // something that is not a plain file stands in its place, or its folder cannot
+                  // be written: nothing the game saves could be trusted there
 };
 // Takes the single-instance lock: an exclusive flock on the lock file at `path` (made when
 // missing, never through a link; backslashes count as '/', as in every user file's path). The
-// system releases it when the process ends, however it ends, so a killed copy never blocks the
-// next start; a child forked without exec gives up its copy at once. When it is unavailable (a
-// read-only folder, something not a file in its place), `why` (when given) says what stood in
-// the way.
+// file is opened for reading and writing, else for reading only, which is all a lock needs (a
+// read-only file, one left behind by a start as another user). The system releases it when the
+// process ends, however it ends, so a killed copy never blocks the next start; a child forked
+// without exec gives up its copy at once. When it is unavailable or blocked, `why` (when given)
+// says what stood in the way.
 Lock takeInstanceLock(const std::string& path, std::string* why = nullptr);
 void releaseInstanceLock();
 // The per-user application-data folder with a trailing '/', or "" when there is none:
@@ -31,6 +35,9 @@ void minimiseWindow();
 // Breaks text into lines of at most `width` characters at blanks, keeping its own line ends; a
 // word longer than a line (a long path) is cut after a '/' where it can be, else anywhere.
 std::string wrapText(const std::string& text, size_t width);
+// Writes one message to stderr, named after the game once: "Pellomira: text", or the text as it
+// is when it begins with the game's name already.
+void sayOnStderr(const std::string& text);
 // Shows a clear message to the player (a message box when a display is available, wrapped to fit
 // it, and stderr).
 void fatalMessage(const std::string& text);

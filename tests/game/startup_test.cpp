@@ -1,4 +1,5 @@
 // Whole-game runs: the real start-up and frame loop against a user data folder of their own.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <pthread.h>
@@ -29,6 +30,7 @@
 #include "platform/input.h"
 #include "platform/os.h"
 #include "platform/random.h"
+#include "support/child_process.h"
 #include "support/datafolder.h"
 #include "support/game_harness.h"
 #include "support/temp_home.h"
@@ -452,6 +454,14 @@ std::string programFolderFor(std::optional<uid_t> owner) {
   return folder;
 }
 
+// Why the starts cannot run as `uid` here ("" when they can): a private temporary directory keeps
+// every other user out of the test's folders, and it must stay private.
+std::string unreachableFor(uid_t uid) {
+  if (pmtest::reachableBy(uid, pmtest::temporaryHome())) return "";
+  return "user " + std::to_string(uid) + " cannot reach the test's folders below " + pmtest::temporaryHome() +
+         " (a private TMPDIR)";
+}
+
 TEST(WholeGame, WithoutAHomeFolderTheUserFolderGoesBesideTheProgram) {
   if (getuid() != 0) GTEST_SKIP() << "needs to become a user without a password entry";
   const uid_t nobody = homelessUser();
@@ -502,42 +512,155 @@ TEST(WholeGame, WithoutAHomeFolderTheUserFolderGoesBesideTheProgram) {
   }
 }
 
-TEST(WholeGame, ALockThatCannotBeTakenEndsTheStartWithAMessage) {
-  // Run as root, the starts become a user to whom a read-only folder is read-only.
+// What a start makes of what it finds where its lock file goes.
+enum class LockOutcome {
+  holdsTheLock,    // starts, holding the lock
+  runsWithoutIt,   // starts without a lock and says so in one line
+  endsSilently,    // another copy holds it: exit 0, no word, no file touched
+  endsWithMessage  // exit 1 with the message, no file touched
+};
+
+struct LockSituation {
+  const char* name;
+  bool anotherUsersFile;  // only root can make one
+  bool heldByAnotherCopy;
+  // Lays out the user folder; `player` is the user the start runs as, whose own files are his.
+  void (*arrange)(const std::string& user, uid_t player);
+  LockOutcome outcome;
+};
+
+void PrintTo(const LockSituation& s, std::ostream* os) { *os << s.name; }
+
+void ownedBy(const std::string& path, uid_t owner, mode_t mode) {
+  ASSERT_EQ(lchown(path.c_str(), owner, owner), 0) << path;
+  if (fs::is_symlink(path)) return;
+  ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
+}
+void lockFileOf(const std::string& user, uid_t owner, mode_t mode) {
+  pmtest::writeBytes(user + "PMVRT.lock", "");
+  ownedBy(user + "PMVRT.lock", owner, mode);
+}
+
+const LockSituation lockSituations[] = {
+    {"OurOwnReadOnlyLockFile", false, false,
+     [](const std::string& user, uid_t player) { lockFileOf(user, player, 0444); },
+     LockOutcome::holdsTheLock},
+    {"ALockFileLeftByAnotherUserThatWeMayRead", true, false,
+     [](const std::string& user, uid_t) { lockFileOf(user, 0, 0644); }, LockOutcome::holdsTheLock},
+    {"ALockFileLeftByAnotherUserThatWeMayNotOpen", true, false,
+     [](const std::string& user, uid_t) { lockFileOf(user, 0, 0600); }, LockOutcome::runsWithoutIt},
+    {"OurOwnReadOnlyLockFileHeldByAnotherCopy", false, true,
+     [](const std::string& user, uid_t player) { lockFileOf(user, player, 0444); },
+     LockOutcome::endsSilently},
+    {"AFolderInItsPlace", false, false,
+     [](const std::string& user, uid_t player) {
+       fs::create_directory(user + "PMVRT.lock");
+       ownedBy(user + "PMVRT.lock", player, 0700);
+     },
+     LockOutcome::endsWithMessage},
+    {"AFifoInItsPlace", false, false,
+     [](const std::string& user, uid_t player) {
+       ASSERT_EQ(mkfifo((user + "PMVRT.lock").c_str(), 0600), 0);
+       ownedBy(user + "PMVRT.lock", player, 0600);
+     },
+     LockOutcome::endsWithMessage},
+    {"AnotherUsersFifoInItsPlace", true, false,
+     [](const std::string& user, uid_t) { ASSERT_EQ(mkfifo((user + "PMVRT.lock").c_str(), 0600), 0); },
+     LockOutcome::endsWithMessage},
+    {"ALinkInItsPlace", false, false,
+     [](const std::string& user, uid_t player) {
+       fs::create_symlink(user + "elsewhere", user + "PMVRT.lock");
+       ownedBy(user + "PMVRT.lock", player, 0);
+     },
+     LockOutcome::endsWithMessage},
+    {"AReadOnlyUserFolder", false, false,
+     [](const std::string& user, uid_t player) { ownedBy(user, player, 0555); },
+     LockOutcome::endsWithMessage},
+    {"AReadOnlyUserFolderWithOurOwnReadOnlyLockFile", false, false,
+     [](const std::string& user, uid_t player) {
+       lockFileOf(user, player, 0444);
+       ownedBy(user, player, 0555);
+     },
+     LockOutcome::endsWithMessage},
+};
+
+// What the start says on stderr.
+::testing::Matcher<const std::string&> saidAt(LockOutcome outcome) {
+  using namespace ::testing;
+  switch (outcome) {
+    case LockOutcome::holdsTheLock:
+      return Not(HasSubstr("PMVRT"));
+    case LockOutcome::runsWithoutIt:
+      return MatchesRegex("Pellomira: no lock can be had on [^\n]*/PMVRT\\.lock \\(Permission denied\\); "
+                          "the game runs without it[^\n]*\n");
+    case LockOutcome::endsSilently:
+      return IsEmpty();
+    case LockOutcome::endsWithMessage:
+      break;
+  }
+  // The game's name once, then what stood in the way.
+  return AllOf(StartsWith("Pellomira cannot take its lock file"), ContainsRegex("PMVRT\\.lock"));
+}
+
+// Gives a folder that a test made read-only back to its owner's writing, so it can go.
+class WritableAtTheEnd {
+ public:
+  explicit WritableAtTheEnd(std::string folder) : folder_(std::move(folder)) {}
+  ~WritableAtTheEnd() { chmod(folder_.c_str(), 0700); }
+
+ private:
+  std::string folder_;
+};
+
+class LockFileAtStart : public ::testing::TestWithParam<LockSituation> {};
+
+// Only another copy, something that is not a plain file in the lock file's place or a user folder
+// that cannot be written stops a start. Run as root, the start becomes a user without a password
+// entry, who owns the user folder, to whom a read-only folder is read-only and root's files are
+// another user's.
+TEST_P(LockFileAtStart, OnlyASecondCopyOrABlockedLockFileStopsTheStart) {
+  const LockSituation& c = GetParam();
   const bool root = getuid() == 0;
-  const uid_t nobody = homelessUser();
+  if (c.anotherUsersFile && !root) GTEST_SKIP() << "needs root to leave a file of another user";
+  const uid_t player = root ? homelessUser() : getuid();
   PassableTemporaryHome passable;
-  struct Case {
-    const char* what;
-    std::function<void(const std::string& user)> obstruct;
-  } cases[] = {
-      {"a folder in its place", [](const std::string& user) { fs::create_directory(user + "PMVRT.lock"); }},
-      {"a link in its place", [](const std::string& user) { fs::create_symlink("/dev/null", user + "PMVRT.lock"); }},
-      {"a read-only user folder", [](const std::string& user) { chmod(user.c_str(), 0555); }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    pmtest::GameHarness g(programFolderFor(std::nullopt));
-    ASSERT_EQ(g.start(), -1);
-    // The death test forks, and its child's fatal exit closes the audio device: with the parent's
-    // audio thread running, the child could inherit the device's lock held by a thread it lacks.
-    pm::audio::shutdown();
-    if (root) {
-      ASSERT_EQ(chown(g.appData().c_str(), nobody, nobody), 0);
-      for (const auto& e : fs::recursive_directory_iterator(g.appData()))
-        ASSERT_EQ(lchown(e.path().c_str(), nobody, nobody), 0);
-    }
-    c.obstruct(g.userFolder());
-    auto before = pmtest::snapshot(g.userFolder());
-    pm::StartOptions o = lockedStart(g);
-    EXPECT_EXIT(
-        {
-          if (root && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(5);
-          pm::startup(o);
-        },
-        ::testing::ExitedWithCode(1), "cannot take its lock file(.|\n)*PMVRT\\.lock");
-    EXPECT_EQ(pmtest::snapshot(g.userFolder()), before) << "a copy without the lock touches no file";
+  if (root)
+    if (std::string why = unreachableFor(player); !why.empty()) GTEST_SKIP() << why;
+  pmtest::GameHarness g(programFolderFor(std::nullopt));
+  WritableAtTheEnd writable(g.userFolder());
+  ASSERT_EQ(g.start(), -1);
+  // The death test forks, and its child's fatal exit closes the audio device: with the parent's
+  // audio thread running, the child could inherit the device's lock held by a thread it lacks.
+  pm::audio::shutdown();
+  for (const auto& e : fs::recursive_directory_iterator(g.appData()))
+    ASSERT_EQ(lchown(e.path().c_str(), player, player), 0);
+  ASSERT_EQ(chown(g.appData().c_str(), player, player), 0);
+  ASSERT_NO_FATAL_FAILURE(c.arrange(g.userFolder(), player));
+  const pm::StartOptions o = lockedStart(g);
+  pid_t first = c.heldByAnotherCopy ? runningCopy(o, pmtest::makeTempDir("runtime")) : 0;
+  ASSERT_GE(first, 0);
+  const std::string lockfile = g.userFolder() + "PMVRT.lock";
+  const bool started = c.outcome == LockOutcome::holdsTheLock || c.outcome == LockOutcome::runsWithoutIt;
+  const int exitCode = started ? 7 : c.outcome == LockOutcome::endsSilently ? 0 : 1;
+  auto before = pmtest::snapshot(g.userFolder());
+  EXPECT_EXIT(
+      {
+        if (root && !pmtest::becomeUser(player)) _exit(5);
+        pm::startup(o);
+        _exit(c.outcome == LockOutcome::holdsTheLock && pmtest::lockIsFree(lockfile) ? 8 : 7);
+      },
+      ::testing::ExitedWithCode(exitCode), saidAt(c.outcome));
+  if (!started) {
+    EXPECT_EQ(pmtest::snapshot(g.userFolder()), before) << "a copy that ends touches no file";
+  }
+  EXPECT_FALSE(fs::exists(g.userFolder() + "elsewhere")) << "a link is never followed";
+  if (first > 0) {
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Situations, LockFileAtStart, ::testing::ValuesIn(lockSituations),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST(InstanceLock, ForkedChildrenHoldNoShareOfIt) {
   waitpid(plain, nullptr, 0);
 }
 
-TEST(InstanceLock, UnavailableWhereNoPlainFileCanBeHad) {
+TEST(InstanceLock, BlockedWhereNoPlainFileCanBeHad) {
   std::string dir = pmtest::makeTempDir("lock");
   std::filesystem::create_symlink(dir + "/elsewhere", dir + "/link.lock");
   std::filesystem::create_directory(dir + "/folder.lock");
@@ -189,9 +189,9 @@ TEST(InstanceLock, UnavailableWhereNoPlainFileCanBeHad) {
     std::string name, why;
   } cases[] = {
       {"link.lock", "a link stands in its place"},  // never followed: nothing is made where it points
-      {"folder.lock", "Is a directory"},
+      {"folder.lock", "something that is not a plain file stands in its place"},
       {"fifo.lock", "something that is not a plain file stands in its place"},  // and no wait
-      {"missing/PMVRT.lock", "No such file or directory"},
+      {"missing/PMVRT.lock", "its folder cannot be written: No such file or directory"},
   };
   for (const Case& c : cases) {
     EXPECT_EXIT(
@@ -203,7 +203,7 @@ TEST(InstanceLock, UnavailableWhereNoPlainFileCanBeHad) {
           std::fprintf(stderr, "[%s]", why.c_str());
           _exit(static_cast<int>(got));
         },
-        ::testing::ExitedWithCode(static_cast<int>(Lock::unavailable)), "\\[" + c.why + "\\]")
+        ::testing::ExitedWithCode(static_cast<int>(Lock::blocked)), "\\[" + c.why + "\\]")
         << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir + "/elsewhere"));
@@ -216,6 +216,21 @@ TEST(InstanceLock, BackslashesInItsPathAreSeparators) {
   std::string name = dir + "\\user\\PMVRT.lock";
   EXPECT_EQ(lockInAnotherProcess(name), Lock::taken);
   EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/user/PMVRT.lock"));
+}
+
+TEST(FatalMessage, NamesTheGameOnceOnStderr) {
+  struct Case {
+    std::string text, said;
+  } cases[] = {
+      {"The game's data folder is missing", "Pellomira: The game's data folder is missing\n"},
+      {"Pellomira cannot go on: a file", "Pellomira cannot go on: a file\n"},
+      {"two\nlines", "Pellomira: two\nlines\n"},
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    fatalMessage(c.text);  // no box on the dummy video driver
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+  }
 }
 
 TEST(FatalMessage, WrapsLongLinesForTheMessageBox) {

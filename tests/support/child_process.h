@@ -40,6 +40,13 @@ std::vector<pid_t> childrenOf(pid_t pid);
 // Whether another process could take the flock on `path` now (nobody holds it).
 bool lockIsFree(const std::string& path);
 
+// Makes this process (a child that a test forked) user `uid` with group `uid` and no other
+// groups; false when that is not allowed.
+bool becomeUser(uid_t uid);
+// Whether user `uid` could pass through every folder down to `path`, asked of a child process
+// that becomes that user: a private temporary directory (TMPDIR of mode 0700) keeps others out.
+bool reachableBy(uid_t uid, const std::string& path);
+
 // A private X server (Xvfb) on a display number no one else uses, ended with the object; its
 // screen is `size` ("WxH") large. running() is false when Xvfb is not installed or would not start.
 class PrivateXServer {
