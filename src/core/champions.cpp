@@ -53,7 +53,8 @@ struct Table {
     }
   }
 
-  // A missing or short file reads as an empty table; values no table can hold become empty.
+  // A missing or short file reads as an empty table (a short one is kept aside by its next save);
+  // values no table can hold become empty.
   void read() {
     files::Reader r(userpath + file);
     for (int i = 1; i <= entries; i++) {
@@ -68,7 +69,10 @@ struct Table {
       }
       if (level) (*level)[i] = std::clamp((*level)[i], 0, 121);
     }
-    if (r.shortRead()) clear();
+    if (r.shortRead()) {
+      if (r.ok()) files::keepBeforeReplacing(userpath + file);
+      clear();
+    }
   }
 
   // Names are padded to 12 characters in the table itself, as the file holds them.

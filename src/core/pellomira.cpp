@@ -54,11 +54,13 @@ void afteropen() {
 
 namespace {
 
-// Every file the game keeps in the user data folder.
+// Every file the game keeps in the user data folder, and the copies of damaged ones.
 std::vector<std::string> userfiles() {
   std::vector<std::string> names{settingsname};
   for (int p = 1; p <= maxplayers; ++p) names.push_back(playerfilename(p));
   for (const char* c : championsnames) names.push_back(c);
+  const size_t kept = names.size();
+  for (size_t i = 0; i < kept; ++i) names.push_back(names[i] + files::damagedSuffix);
   return names;
 }
 

@@ -116,7 +116,8 @@ bool hasprogress(int s) {
          playerfinished[s] > 0;
 }
 
-// Reads slot s's file; a missing, short or garbled file gives the slot's defaults.
+// Reads slot s's file; a missing, short or garbled file gives the slot's defaults, and one that
+// was there is kept aside by its next save.
 void readplayer(int s) {
   files::Reader r(playerfile(s));
   for (auto* f : headfields()) (*f)[s] = r.readInt();
@@ -130,6 +131,7 @@ void readplayer(int s) {
     for (int i = 0; i < n; i++) name += static_cast<char>(r.readByte());
   }
   if (r.shortRead() || n < 0 || n > 1000) {
+    if (r.ok()) files::keepBeforeReplacing(playerfile(s));
     deleteplayer(s);
     return;
   }

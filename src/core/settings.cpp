@@ -59,8 +59,14 @@ int readvalue(files::Reader& r, const Line& l, bool last) {
 int loadsettings() {
   files::Reader r(settingsfile(), files::textLimit);
   const auto all = lines();
-  for (size_t n = 0; n < all.size(); ++n)
-    *all[n].value = r.ok() ? readvalue(r, all[n], n + 1 == all.size()) : all[n].fallback;
+  bool cut = false;
+  for (size_t n = 0; n < all.size(); ++n) {
+    const bool last = n + 1 == all.size();
+    cut = cut || (r.ok() && !last && r.eof());
+    *all[n].value = r.ok() ? readvalue(r, all[n], last) : all[n].fallback;
+  }
+  // A file that ends before its last line was cut short: its next save keeps it aside first.
+  if (cut) files::keepBeforeReplacing(settingsfile());
   bringintorange();
   musiklaut = musiklautsoll;
   return 0;

@@ -12,8 +12,11 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/globals.h"
 
 namespace pm::files {
 
@@ -70,10 +73,13 @@ int textToInt(std::string_view text) { return textToNumber(text).value_or(0); }
 
 // ---------------------------------------------------------------- Reader
 
-std::FILE* openRegular(const std::string& path) {
+namespace {
+
+// With extraFlags O_NOFOLLOW a link in the file's place reads as missing.
+std::FILE* openRegular(const std::string& path, int extraFlags) {
   // O_NONBLOCK keeps the open itself from waiting for a writer on a FIFO; fstat then tells what
   // was opened, so nothing but a regular file is ever read.
-  int fd = open(slashes(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int fd = open(slashes(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | extraFlags);
   if (fd < 0) return nullptr;
   struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -86,9 +92,8 @@ std::FILE* openRegular(const std::string& path) {
   return f;
 }
 
-bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes) {
-  std::FILE* f = openRegular(path);
-  if (!f) return false;
+// Reads the open file to its end and closes it; false when it holds more than maxBytes.
+bool readAll(std::FILE* f, size_t maxBytes, std::string& bytes) {
   bytes.clear();
   char buf[65536];
   size_t n = 0;
@@ -104,6 +109,15 @@ bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes) {
   std::fclose(f);
   if (!ok) bytes.clear();
   return ok;
+}
+
+}  // namespace
+
+std::FILE* openRegular(const std::string& path) { return openRegular(path, 0); }
+
+bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes) {
+  std::FILE* f = openRegular(path);
+  return f && readAll(f, maxBytes, bytes);
 }
 
 Reader::Reader(const std::string& path, long limit) : left_(limit) { f_ = openRegular(resolve(path)); }
@@ -192,6 +206,49 @@ bool isTemporaryChar(char c) { return std::isalnum(static_cast<unsigned char>(c)
 
 }  // namespace
 
+// ---------------------------------------------------------------- damaged files
+
+namespace {
+
+// The files whose next save keeps them aside first, by the path their Writer is given.
+std::set<std::string> damagedFiles;
+
+void resetDamagedFiles() { damagedFiles.clear(); }
+PM_REGISTER_RESET(resetDamagedFiles);
+
+// Just before a marked file is replaced: its bytes into a file of their own beside it.
+void keepDamaged(const std::string& path) {
+  if (damagedFiles.erase(path) == 0) return;
+  std::FILE* f = openRegular(path, O_NOFOLLOW);
+  if (!f) return;  // gone, or a link: nothing of it is lost
+  const std::string copy = path + damagedSuffix;
+  struct stat st;
+  if (lstat(copy.c_str(), &st) == 0) {
+    std::fclose(f);
+    std::fprintf(stderr, "Pellomira: %s did not read whole and is saved anew; %s holds an earlier copy and stays as it was.\n",
+                 path.c_str(), copy.c_str());
+    return;
+  }
+  std::string bytes;
+  if (!readAll(f, damagedLimit, bytes)) {
+    std::fprintf(stderr, "Pellomira: %s did not read whole and is saved anew; it is too large to keep a copy in %s.\n",
+                 path.c_str(), copy.c_str());
+    return;
+  }
+  if (bytes.empty()) return;
+  Writer w(copy);
+  w.writeBytes(bytes);
+  // A copy that cannot be made says so itself.
+  if (w.commit())
+    std::fprintf(stderr, "Pellomira: %s did not read whole; its bytes are kept in %s.\n", path.c_str(), copy.c_str());
+}
+
+}  // namespace
+
+void keepBeforeReplacing(const std::string& path) { damagedFiles.insert(slashes(path)); }
+
+// ---------------------------------------------------------------- Writer (continued)
+
 Writer::Writer(const std::string& path) : path_(slashes(path)) {
   struct stat old;
   bool replacing = stat(path_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
@@ -241,10 +298,12 @@ void Writer::writeInt(int32_t v) {
 }
 
 void Writer::writeLine(std::string_view text) {
-  if (!f_) return;
-  if (!failed_ && std::fwrite(text.data(), 1, text.size(), f_) != text.size()) fail("writing failed");
-  writeByte('\r');
-  writeByte('\n');
+  writeBytes(text);
+  writeBytes("\r\n");
+}
+
+void Writer::writeBytes(std::string_view bytes) {
+  if (f_ && !failed_ && std::fwrite(bytes.data(), 1, bytes.size(), f_) != bytes.size()) fail("writing failed");
 }
 
 bool Writer::commit() {
@@ -255,6 +314,7 @@ bool Writer::commit() {
     if (!failed_ && (std::fflush(f_) != 0 || fsync(fileno(f_)) != 0)) fail("writing failed");
     if (std::fclose(f_) != 0) fail("writing failed");
     f_ = nullptr;
+    if (!failed_) keepDamaged(path_);
     if (!failed_ && std::rename(temp_.c_str(), path_.c_str()) != 0) fail("it cannot replace the old file");
     if (failed_) unlink(temp_.c_str());
   }

@@ -29,6 +29,17 @@ std::FILE* openRegular(const std::string& path);
 // Reads at most maxBytes of a regular file whole; false when missing, not regular or larger.
 bool readWhole(const std::string& path, size_t maxBytes, std::string& bytes);
 
+// A file that was read but did not read whole (a user file cut short by an outside hand) gives
+// its defaults, and its next save would replace what is left of it. Marked here, the next Writer
+// that replaces it first keeps its bytes beside it, in path + damagedSuffix, through a save of
+// its own, and says so in one line on stderr. Once: the mark goes with that save, and an existing
+// copy (of an earlier damage) is never replaced. A link in the file's place is not copied (the
+// save replaces the link, not what it points to), nor is an empty file.
+void keepBeforeReplacing(const std::string& path);
+constexpr const char* damagedSuffix = ".damaged";
+// The largest damaged file that is copied aside; a larger one is only reported.
+constexpr size_t damagedLimit = 16u << 20;
+
 // The most any text file of the game is read: far above every real settings, font description
 // or direction file, and small enough that a huge or endless file costs next to nothing.
 constexpr long textLimit = 1 << 20;
@@ -73,6 +84,8 @@ class Writer {
   void writeByte(int v);
   // Writes the text followed by CR LF.
   void writeLine(std::string_view text);
+  // Writes the bytes as they are.
+  void writeBytes(std::string_view bytes);
   // Moves the file into place; false (and a line on stderr) when the save failed. Once only.
   bool commit();
 

@@ -148,6 +148,133 @@ TEST(WholeGame, DamagedUserFilesReadAsDefaultsAndWaitForTheirNextSave) {
   EXPECT_EQ(pmtest::readBytes(g.userFolder() + "adchampions.ppp").size(), 300u);
 }
 
+// A user file that does not read whole gives its defaults, and its next save would replace
+// what is left of it: before that save its bytes go aside into NAME.damaged, once, and stderr
+// says so. A whole file or a missing one is simply saved.
+namespace damaged {
+
+enum class Kind { player, settings, champions };
+enum class State { cutshort, whole, missing };
+
+struct Case {
+  Kind kind;
+  State state;
+};
+
+std::string filename(Kind k) {
+  if (k == Kind::player) return "players5.ppp";
+  return k == Kind::settings ? "settings.txt" : "adchampions.ppp";
+}
+
+void save(Kind k) {
+  if (k == Kind::player) pm::saveplayer(5);
+  if (k == Kind::settings) pm::savesettings(0);
+  if (k == Kind::champions) pm::savechampions(0);
+}
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+// A start on the files of an earlier run, with slot 5, the settings and the adventure table all
+// holding something worth keeping.
+void earlierrun(pmtest::GameHarness& g) {
+  ASSERT_EQ(g.start(), -1);
+  pm::player[5] = "Rea";
+  pm::adlevel[5] = 42;
+  pm::playerpoints[5] = 9000;
+  pm::saveplayer(5);
+  pm::aktplayer = 5;
+  pm::fullscreen = 0;
+  pm::savesettings(0);
+  pm::adventure = 1;
+  pm::checkchampions(0);
+  pm::resetglobals();
+}
+
+void PrintTo(const Case& c, std::ostream* os) { *os << filename(c.kind) << " " << static_cast<int>(c.state); }
+
+class DamagedUserFile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(DamagedUserFile, IsKeptAsideOnceBeforeItsFirstSave) {
+  const Case c = GetParam();
+  pmtest::GameHarness g;
+  earlierrun(g);
+  const std::string file = g.userFolder() + filename(c.kind);
+  const std::string aside = file + ".damaged";
+  std::string original = pmtest::readBytes(file);
+  // One byte short; the settings lose their last lines (one byte less only loses an LF).
+  if (c.state == State::cutshort) original.resize(c.kind == Kind::settings ? original.size() / 2 : original.size() - 1);
+  if (c.state == State::missing) {
+    fs::remove(file);
+  } else {
+    pmtest::writeBytes(file, original);
+  }
+
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(g.start(), -1);
+  save(c.kind);
+  save(c.kind);
+  const std::string said = testing::internal::GetCapturedStderr();
+
+  if (c.state == State::cutshort) {
+    EXPECT_EQ(pmtest::readBytes(aside), original);
+    EXPECT_EQ(count(said, ".damaged"), 1u) << said;
+    EXPECT_EQ(count(said, file + " "), 1u) << "the line names the file: " << said;
+    EXPECT_EQ(count(said, aside), 1u) << "and its copy: " << said;
+  } else {
+    EXPECT_FALSE(fs::exists(aside));
+    EXPECT_EQ(count(said, ".damaged"), 0u) << said;
+  }
+  EXPECT_TRUE(fs::exists(file)) << "the save went on";
+}
+
+std::string casename(const ::testing::TestParamInfo<Case>& info) {
+  const char* kinds[] = {"Player", "Settings", "Champions"};
+  const char* states[] = {"CutShort", "Whole", "Missing"};
+  return std::string(kinds[static_cast<int>(info.param.kind)]) + states[static_cast<int>(info.param.state)];
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeGame, DamagedUserFile,
+                         ::testing::Values(Case{Kind::player, State::cutshort}, Case{Kind::player, State::whole},
+                                           Case{Kind::player, State::missing},
+                                           Case{Kind::settings, State::cutshort},
+                                           Case{Kind::settings, State::whole},
+                                           Case{Kind::settings, State::missing},
+                                           Case{Kind::champions, State::cutshort},
+                                           Case{Kind::champions, State::whole},
+                                           Case{Kind::champions, State::missing}),
+                         casename);
+
+// A later damage of the same file leaves the first copy as it is: what was put aside is never
+// overwritten, and stderr says why this one is not kept.
+TEST(WholeGame, AnEarlierDamagedCopyStaysAsItWas) {
+  pmtest::GameHarness g;
+  earlierrun(g);
+  const std::string file = g.userFolder() + "players5.ppp";
+  std::string first = pmtest::readBytes(file);
+  first.resize(first.size() - 1);
+  pmtest::writeBytes(file, first);
+  ASSERT_EQ(g.start(), -1);
+  testing::internal::CaptureStderr();
+  pm::saveplayer(5);
+  testing::internal::GetCapturedStderr();
+  pm::resetglobals();
+
+  pmtest::writeBytes(file, "later damage");
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(g.start(), -1);
+  pm::saveplayer(5);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pmtest::readBytes(file + ".damaged"), first);
+  EXPECT_EQ(count(said, file + ".damaged"), 1u) << said;
+  EXPECT_EQ(count(said, "\n"), 1u) << said;
+}
+
+}  // namespace damaged
+
 TEST(WholeGame, QuitFadeEndsTheLoopSeventeenFramesLater) {
   pmtest::GameHarness g;
   ASSERT_EQ(g.start(), -1);
@@ -309,9 +436,13 @@ TEST(WholeGame, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   // Files of a like shape that are not the game's own stay.
   for (const char* other : {"notes.txt.save-Ab12Cd", "settings.txt.backup", "players16.ppp.save-Ab12Cd"})
     pmtest::writeBytes(g.userFolder() + other, "keep");
+  // A damaged file's copy is saved the same way, and a kill leaves the same kind of file.
+  const std::string killedcopy = g.userFolder() + "players3.ppp.damaged.save-Zz9Yx8";
+  pmtest::writeBytes(killedcopy, "cut");
 
   pm::resetglobals();
   ASSERT_EQ(g.start(), -1);
+  EXPECT_FALSE(fs::exists(killedcopy));
   std::vector<std::string> names;
   for (const auto& [name, stamp] : pmtest::snapshot(g.userFolder())) names.push_back(name);
   EXPECT_EQ(names.size(), 22u) << "19 files of the game and the 3 others";

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <functional>
@@ -399,4 +400,83 @@ TEST_F(FilesTest, StaleTemporariesOfOurFilesAreRemoved) {
   for (const Entry& e : entries) EXPECT_EQ(fs::exists(dir + "/" + e.name), !e.stale) << e.name;
   EXPECT_TRUE(fs::is_directory(dir + "/players1.ppp.save-folder"));
   EXPECT_TRUE(fs::is_symlink(dir + "/players2.ppp.save-linkto"));
+}
+
+// What a damaged file's first save keeps aside, beside it, and what it leaves alone.
+TEST_F(FilesTest, ADamagedFileIsKeptAsideByItsNextSaveOnly) {
+  const std::string path = dir + "/players5.ppp";
+  const std::string copy = path + damagedSuffix;
+  const std::string outside = dir + "/outside";
+  struct Case {
+    const char* what;
+    std::function<void()> before;  // the folder as the save finds it
+    std::string copied;            // what the copy holds; "" for no copy (or none made)
+    const char* said;              // on stderr
+    bool linkAsCopy = false;       // a link stands where the copy would go
+  } cases[] = {
+      {"a cut file", [&] { writeBytes(path, "cut"); }, "cut", "did not read whole; its bytes are kept in"},
+      {"an empty file: nothing to keep", [&] { writeBytes(path, ""); }, "", ""},
+      {"a link in the file's place: the save replaces the link, the file stays",
+       [&] { fs::create_symlink(outside, path); }, "", ""},
+      {"a link in the copy's place is not followed",
+       [&] {
+         writeBytes(path, "cut");
+         fs::create_symlink(outside, copy);
+       },
+       "", "holds an earlier copy and stays as it was", true},
+      {"an earlier copy stays",
+       [&] {
+         writeBytes(path, "cut again");
+         writeBytes(copy, "cut first");
+       },
+       "cut first", "holds an earlier copy and stays as it was"},
+  };
+  for (const Case& c : cases) {
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove_all(e.path());
+    writeBytes(outside, "not ours");
+    c.before();
+    keepBeforeReplacing(path);
+    testing::internal::CaptureStderr();
+    for (int save = 0; save < 2; ++save) {
+      Writer w(path);
+      w.writeInt(save);
+      ASSERT_TRUE(w.commit()) << c.what;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(bytesOf(outside), "not ours") << c.what;
+    if (std::string(c.said).empty()) {
+      EXPECT_EQ(said, "") << c.what;
+    } else {
+      EXPECT_NE(said.find(path + " did not read whole"), std::string::npos) << c.what << ": " << said;
+      EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+    }
+    if (c.linkAsCopy) {
+      EXPECT_TRUE(fs::is_symlink(copy)) << c.what;
+    } else if (c.copied.empty()) {
+      EXPECT_FALSE(fs::exists(fs::symlink_status(copy))) << c.what;
+    } else {
+      EXPECT_EQ(bytesOf(copy), c.copied) << c.what;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << c.what << ": the saves went on";
+  }
+}
+
+// The mark waits for a save that really replaces the file.
+TEST_F(FilesTest, ASaveThatDoesNotHappenLeavesTheDamagedFileMarked) {
+  const std::string path = dir + "/settings.txt";
+  writeBytes(path, "1\r\n18");
+  keepBeforeReplacing(path);
+  testing::internal::CaptureStderr();
+  {
+    Writer abandoned(path);
+    abandoned.writeLine("1");
+  }
+  EXPECT_FALSE(fs::exists(path + damagedSuffix));
+  Writer w(path);
+  w.writeLine("1");
+  EXPECT_TRUE(w.commit());
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(bytesOf(path + damagedSuffix), "1\r\n18");
+  EXPECT_EQ(bytesOf(path), "1\r\n");
 }
