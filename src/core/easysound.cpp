@@ -1,6 +1,8 @@
 #include "core/easysound.h"
 
-#include "core/dataload.h"
+#include <cstdio>
+#include <set>
+
 #include "core/fader.h"
 #include "platform/globals.h"
 #include "platform/files.h"
@@ -33,6 +35,9 @@ int soundpossible = 0;
 
 namespace {
 
+// The files already said to be refused in this run: a track played again says nothing more.
+std::set<std::string> refusedfiles;
+
 // Drops every sound the table and the music hold, so a reset leaves nothing loaded.
 void resetEasysound() {
   for (long i = 0; i < sound.size(); ++i) {
@@ -48,13 +53,16 @@ void resetEasysound() {
   musiklautsoll = 0;
   soundlaut = 0;
   soundpossible = 0;
+  refusedfiles.clear();
 }
 PM_REGISTER_RESET(resetEasysound);
 
-// A missing sound leaves the game silent, but one that would decode to more than a sound may take
-// is a broken data set: said, naming the file, as for any other data file.
-audio::Sound refusedWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
-  if (why == audio::Refusal::tooLarge) datafilefailed(path, "is too long for a sound of the game");
+// A sound that would decode to more than a sound may take is left out, as a missing one is: the
+// game goes on without it. Said once per file, so a player who put it there learns why it is silent.
+audio::Sound silentWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
+  if (why == audio::Refusal::tooLarge && refusedfiles.insert(path).second)
+    std::fprintf(stderr, "Pellomira: the sound file \"%s\" is too long for a sound of the game; it stays silent.\n",
+                 path.c_str());
   return s;
 }
 
@@ -64,7 +72,7 @@ audio::Sound ownloadsound(const std::string& s, int flags) {
   const std::string path = "dataEN/sound/" + s;
   audio::Refusal why = audio::Refusal::none;
   const audio::Sound loaded = audio::loadSound(files::resolve(path), flags == 1, &why);
-  return refusedWhenTooLarge(loaded, why, path);
+  return silentWhenTooLarge(loaded, why, path);
 }
 
 int initsound() {
@@ -107,7 +115,7 @@ int playmusic(const std::string& t) {
   const std::string path = "dataEN/music/" + t;
   audio::Refusal why = audio::Refusal::none;
   const audio::Sound track = audio::streamSound(files::resolve(path), true, &why);
-  music = refusedWhenTooLarge(track, why, path);
+  music = silentWhenTooLarge(track, why, path);
   musicchannel = audio::cueSound(music);
   audio::setChannelVolume(musicchannel, static_cast<float>(musiklaut) / 280.0f);
   audio::playChannel(musicchannel);

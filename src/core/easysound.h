@@ -25,7 +25,8 @@ extern int soundlaut;                 // effects volume 0..280 (settings file)
 extern int soundpossible;             // 1 when the probe sound loaded
 
 // Loads "dataEN/sound/" + s whole, looping when flags = 1; no sound when it cannot be loaded.
-// A sound too large to decode ends the game with a message naming the file (as music does).
+// A sound too large to decode gives no sound either, and one line on stderr naming the file (as
+// music does).
 audio::Sound ownloadsound(const std::string& s, int flags);
 int initsound();
 // Plays sound id t once at the effects volume, panned by the screen x position.

@@ -10,7 +10,6 @@
 #include <functional>
 #include <string>
 
-#include "core/easysound.h"
 #include "core/fonter.h"
 #include "platform/globals.h"
 #include "gameplay/board.h"
@@ -40,9 +39,6 @@ void withAudioPlaying(const std::string& wav, const std::function<void()>& fatal
 TEST(FatalExit, EveryFatalPathSaysWhyAndClosesTheAudioFirst) {
   pmtest::TempData data;
   data.writeWav("loop.wav", 4410);
-  // 200 s at 1 kHz: a 400 kB file that decodes to 35 MB of stereo at the mixer's rate.
-  data.writeWav("dataEN/sound/bomb.wav", 200000, 1000);
-  data.writeWav("dataEN/music/bomb.wav", 200000, 1000);
   data.write("dataEN/ui/18.txt", "a5\r\n");
   std::filesystem::create_directories(data.root() + "/dataEN/levelz/adventureclassic/lvla001.lvl");
   pmtest::InFolder in(data.root());
@@ -57,8 +53,6 @@ TEST(FatalExit, EveryFatalPathSaysWhyAndClosesTheAudioFirst) {
       {"font description", [] { pm::initfont(5, 40, 42); }, "dataEN/ui/38\\.txt"},
       {"level file that is a folder", [] { pm::readlevel(pm::levelpath(1, 1, 1)); },
        "lvla001\\.lvl\" is missing or unreadable"},
-      {"sound effect too large to decode", [] { pm::ownloadsound("bomb.wav", 0); }, "dataEN/sound/bomb\\.wav\" is too long for a sound"},
-      {"music too large to decode", [] { pm::playmusic("bomb.wav"); }, "dataEN/music/bomb\\.wav\" is too long for a sound"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/fader.h"
 #include "platform/globals.h"
 #include "support/datafolder.h"
@@ -102,6 +106,76 @@ TEST_F(EasysoundTest, InitsoundLoadsEveryIdItsOwnCopy) {
   EXPECT_NE(sound[soundfailure], sound[soundfailure2]);
   EXPECT_NE(sound[sounddo2], sound[soundpuzzlematch]);
   EXPECT_NE(sound[soundglassbreak], sound[soundglassbreak2]);
+}
+
+// 200 s at 1 kHz: a 400 kB file that would decode to 35 MB of stereo at the mixer's rate, past
+// what one sound may take.
+constexpr int tooLongFrames = 200000;
+constexpr int tooLongRate = 1000;
+
+// The lines of what was written to stderr that name `file`.
+int linesNaming(const std::string& said, const std::string& file) {
+  int n = 0;
+  for (size_t at = said.find(file); at != std::string::npos; at = said.find(file, said.find('\n', at)))
+    ++n;
+  return n;
+}
+
+// An effect too long to hold is left out as a missing one is: its ids play nothing, the others
+// play, and the file is named once on stderr, however many ids load it. Too long a probe sound
+// leaves every effect out, as a missing one does.
+TEST_F(EasysoundTest, AnEffectTooLongToHoldPlaysNothingAndTheOthersPlay) {
+  const struct {
+    const char* file;
+    std::vector<int> silent;
+    bool othersPlay;
+  } cases[] = {
+      {"bomb.ogg", {soundbomb}, true},
+      {"failure.ogg", {soundfailure, soundfailure2}, true},
+      {"button1.ogg", {soundbutton1}, false},
+  };
+  pmtest::InFolder in(data.root());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    resetglobals();
+    soundlaut = 160;
+    for (int id = 1; id <= soundcount; ++id) data.writeWav(std::string("dataEN/sound/") + soundfiles[id], 50);
+    const std::string file = std::string("dataEN/sound/") + c.file;
+    data.writeWav(file, tooLongFrames, tooLongRate);
+    testing::internal::CaptureStderr();
+    initsound();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(linesNaming(said, file), 1) << said;
+    EXPECT_NE(said.find("is too long for a sound of the game"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    for (int id = 1; id <= soundcount; ++id) {
+      const bool refused = std::find(c.silent.begin(), c.silent.end(), id) != c.silent.end();
+      soundchannel = 0;
+      PlayS(id, 512);
+      EXPECT_EQ(audio::channelPlaying(soundchannel), !refused && c.othersPlay) << "id " << id;
+    }
+    data.writeWav(file, 50);
+  }
+}
+
+// Music too long to hold gives no music, as a missing track does, and the game goes on; played
+// again, it says nothing more.
+TEST_F(EasysoundTest, MusicTooLongToHoldGivesNoMusicAndIsNamedOnce) {
+  pmtest::InFolder in(data.root());
+  data.writeWav("dataEN/music/story.wav", tooLongFrames, tooLongRate);
+  testing::internal::CaptureStderr();
+  playmusic("story.wav");
+  EXPECT_FALSE(audio::valid(music));
+  for (int f = 0; f < 40; ++f) sounds();
+  EXPECT_FALSE(audio::channelPlaying(musicchannel));
+  playmusic("story.wav");
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "Pellomira: the sound file \"dataEN/music/story.wav\" is too long for a sound of the game; it stays "
+            "silent.\n");
+  EXPECT_FALSE(audio::valid(music));
+  playmusic("titel.ogg");
+  EXPECT_TRUE(audio::channelPlaying(musicchannel)) << "the next track plays";
 }
 
 TEST_F(EasysoundTest, PlaymusicStartsSilentAndRisesFiveAFrame) {

@@ -101,22 +101,12 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, QuitSignalOn,
                                            ScreenCase{"storyoutro", SIGINT, true}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.screen); });
 
-// A program folder whose data set is the generated one, linked entry by entry, except that
-// `fifo` (a path below dataEN/) is a FIFO with no writer.
-std::string dataWithFifo(const std::string& name, const std::filesystem::path& fifo) {
-  namespace fs = std::filesystem;
-  const fs::path root = pmtest::makeTempDir(name);
-  fs::create_symlink(fs::path(pmtest::dataRoot()) / "icon.ico", root / "icon.ico");
-  fs::path from = fs::path(pmtest::dataRoot()) / "dataEN", to = root / "dataEN";
-  for (auto step = fifo.begin(); step != fifo.end(); ++step) {
-    fs::create_directory(to);
-    for (const auto& e : fs::directory_iterator(from))
-      if (e.path().filename() != *step) fs::create_symlink(e.path(), to / e.path().filename());
-    from /= *step;
-    to /= *step;
-  }
-  if (mkfifo(to.c_str(), 0600) != 0) return "";
-  return root.string();
+// A program folder whose data set is the generated one, except that `fifo` (a path below
+// dataEN/) is a FIFO with no writer.
+std::string dataWithFifo(const std::string& name, const std::string& fifo) {
+  const std::string root = pmtest::generatedDataWithout(name, fifo);
+  if (mkfifo((root + "/dataEN/" + fifo).c_str(), 0600) != 0) return "";
+  return root;
 }
 
 TEST(QuitSignal, AFifoInPlaceOfTheTitleMusicHoldsNothingUp) {

@@ -3,16 +3,17 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/globals.h"
 #include "platform/audio_internal.h"
+#include "support/datafolder.h"
 #include "support/memory_limit.h"
 #include "support/temp_home.h"
 
@@ -53,56 +54,10 @@ void writeWav(const std::string& path, int channels, int rate, const std::vector
   for (int16_t s : samples) put16(out, s);
 }
 
-// A steady mono Ogg Vorbis tone, encoded here so the decoder meets a real stream.
+// A steady mono Ogg Vorbis tone, so the decoder meets a real stream.
 void writeOgg(const std::string& path, int rate, int frames) {
-  vorbis_info vi;
-  vorbis_info_init(&vi);
-  ASSERT_EQ(vorbis_encode_init_vbr(&vi, 1, rate, 0.4f), 0);
-  vorbis_comment vc;
-  vorbis_comment_init(&vc);
-  vorbis_dsp_state vd;
-  vorbis_analysis_init(&vd, &vi);
-  vorbis_block vb;
-  vorbis_block_init(&vd, &vb);
-  ogg_stream_state os;
-  ogg_stream_init(&os, 1);
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  ogg_packet header, comments, code;
-  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
-  ogg_stream_packetin(&os, &header);
-  ogg_stream_packetin(&os, &comments);
-  ogg_stream_packetin(&os, &code);
-  ogg_page page;
-  while (ogg_stream_flush(&os, &page)) {
-    std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
-    std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
-  }
-  float** buffer = vorbis_analysis_buffer(&vd, frames);
-  for (int i = 0; i < frames; ++i) buffer[0][i] = 0.5f * std::sin(static_cast<float>(i) * 0.05f);
-  vorbis_analysis_wrote(&vd, frames);
-  vorbis_analysis_wrote(&vd, 0);
-  ogg_packet packet;
-  while (vorbis_analysis_blockout(&vd, &vb) == 1) {
-    vorbis_analysis(&vb, nullptr);
-    vorbis_bitrate_addblock(&vb);
-    while (vorbis_bitrate_flushpacket(&vd, &packet)) {
-      ogg_stream_packetin(&os, &packet);
-      while (ogg_stream_pageout(&os, &page)) {
-        std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
-        std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
-      }
-    }
-  }
-  while (ogg_stream_flush(&os, &page)) {
-    std::fwrite(page.header, 1, static_cast<size_t>(page.header_len), f);
-    std::fwrite(page.body, 1, static_cast<size_t>(page.body_len), f);
-  }
-  std::fclose(f);
-  ogg_stream_clear(&os);
-  vorbis_block_clear(&vb);
-  vorbis_dsp_clear(&vd);
-  vorbis_comment_clear(&vc);
-  vorbis_info_clear(&vi);
+  ASSERT_TRUE(pmtest::TempData(std::filesystem::path(path).parent_path().string())
+                  .writeOgg(std::filesystem::path(path).filename().string(), frames, rate));
 }
 
 class AudioTest : public ::testing::Test {

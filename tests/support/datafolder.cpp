@@ -2,7 +2,11 @@
 
 #include <png.h>
 #include <unistd.h>
+#include <vorbis/vorbisenc.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -64,6 +68,72 @@ void TempData::writeWav(const std::string& relative, int frames, int rate) const
   write(relative, s + data);
 }
 
+namespace {
+
+// Writes every page the stream has ready (all of them when `flush`).
+void writePages(ogg_stream_state& os, std::ofstream& out, bool flush) {
+  ogg_page page;
+  while (flush ? ogg_stream_flush(&os, &page) : ogg_stream_pageout(&os, &page)) {
+    out.write(reinterpret_cast<const char*>(page.header), page.header_len);
+    out.write(reinterpret_cast<const char*>(page.body), page.body_len);
+  }
+}
+
+}  // namespace
+
+bool TempData::writeOgg(const std::string& relative, int frames, int rate, float amplitude) const {
+  fs::path p = fs::path(root_) / relative;
+  fs::create_directories(p.parent_path());
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, 1, rate, 0.4f) != 0) {
+    vorbis_info_clear(&vi);
+    return false;
+  }
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_dsp_state vd;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block vb;
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, 1);
+  std::ofstream out(p, std::ios::binary);
+  ogg_packet header, comments, code;
+  vorbis_analysis_headerout(&vd, &vc, &header, &comments, &code);
+  ogg_stream_packetin(&os, &header);
+  ogg_stream_packetin(&os, &comments);
+  ogg_stream_packetin(&os, &code);
+  writePages(os, out, true);
+  // In pieces, so a long track never needs all its samples at once.
+  constexpr int piece = 4096;
+  for (int done = 0;; done += piece) {
+    const int n = std::max(0, std::min(piece, frames - done));
+    if (n > 0) {
+      float** buffer = vorbis_analysis_buffer(&vd, n);
+      for (int i = 0; i < n; ++i) buffer[0][i] = amplitude * std::sin(static_cast<float>(done + i) * 0.05f);
+    }
+    vorbis_analysis_wrote(&vd, n);  // 0: the end of the stream
+    ogg_packet packet;
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      while (vorbis_bitrate_flushpacket(&vd, &packet)) {
+        ogg_stream_packetin(&os, &packet);
+        writePages(os, out, false);
+      }
+    }
+    if (n == 0) break;
+  }
+  writePages(os, out, true);
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return static_cast<bool>(out);
+}
+
 void TempData::writePng(const std::string& relative, int w, int h, uint32_t rgba) const {
   fs::path p = fs::path(root_) / relative;
   fs::create_directories(p.parent_path());
@@ -115,6 +185,21 @@ bool haveGeneratedData() {
     return files > 0;
   }();
   return complete;
+}
+
+std::string generatedDataWithout(const std::string& name, const std::string& replaced) {
+  const fs::path root = makeTempDir(name);
+  fs::create_symlink(fs::path(dataRoot()) / "icon.ico", root / "icon.ico");
+  fs::path from = fs::path(dataRoot()) / "dataEN", to = root / "dataEN";
+  const fs::path left = replaced;
+  for (auto step = left.begin(); step != left.end(); ++step) {
+    fs::create_directory(to);
+    for (const auto& e : fs::directory_iterator(from))
+      if (e.path().filename() != *step) fs::create_symlink(e.path(), to / e.path().filename());
+    from /= *step;
+    to /= *step;
+  }
+  return root.string();
 }
 
 }  // namespace pmtest

@@ -32,6 +32,9 @@ class TempData {
   void write(const std::string& relative, const std::string& bytes) const;
   // A 16-bit mono PCM WAV file of `frames` silent-ish frames at `rate`.
   void writeWav(const std::string& relative, int frames, int rate = 44100) const;
+  // A mono Ogg Vorbis file of `frames` frames at `rate`: a steady tone of `amplitude` (0: silence,
+  // which takes only a few bytes a second). False when it could not be written.
+  bool writeOgg(const std::string& relative, int frames, int rate, float amplitude = 0.5f) const;
   // An RGBA PNG of w x h pixels, all of one colour (0xAABBGGRR as the platform's pixels).
   void writePng(const std::string& relative, int w, int h, uint32_t rgba) const;
 
@@ -47,5 +50,10 @@ void writeStartupPlaceholders(const std::string& root);
 
 // True when the generated data set is there and complete: every file of the generator's list.
 bool haveGeneratedData();
+
+// A program folder (a fresh temporary one named after `name`) whose data set and icon are the
+// generated ones, linked entry by entry, except `replaced` (a path below dataEN/): no entry stands
+// there, for the caller to put its own file in place. Returns the folder.
+std::string generatedDataWithout(const std::string& name, const std::string& replaced);
 
 }  // namespace pmtest
