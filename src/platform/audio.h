@@ -40,9 +40,10 @@ enum class Refusal {
 // 0 when refused (and the reason in *why when given); on the null backend every path gives a
 // silent sound.
 Sound loadSound(const std::string& path, bool loop, Refusal* why = nullptr);
-// Music: an Ogg Vorbis file is decoded as it plays, a little ahead of what is heard, so a long
-// track costs neither the wait nor the memory of decoding it whole. Each channel reads the file
-// on its own. Other files load as loadSound does.
+// Music: an Ogg Vorbis file of one or two channels is decoded as it plays (resampled to
+// sampleRate when it has another rate), a little ahead of what is heard, so a long track costs
+// neither the wait nor the memory of decoding it whole. Each channel reads the file on its own.
+// Other files load as loadSound does.
 Sound streamSound(const std::string& path, bool loop, Refusal* why = nullptr);
 void freeSound(Sound& s);
 bool valid(Sound s);

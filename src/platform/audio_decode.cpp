@@ -62,7 +62,7 @@ Decoded decodeOgg(std::FILE* f, Budget budget, std::vector<int16_t>& stereo) {
   const size_t kept = channels > 2 ? 2 : static_cast<size_t>(channels);
   std::vector<int16_t> samples;
   char buf[16384];
-  Decoded result = channels > 0 && rate >= 1000 && rate <= 384000 ? Decoded::ok : Decoded::unreadable;
+  Decoded result = channels > 0 && usefulRate(rate) ? Decoded::ok : Decoded::unreadable;
   while (result == Decoded::ok) {
     int section = 0;
     long n = ov_read(&vf, buf, sizeof buf, hostBigEndian, 2, 1, &section);
@@ -123,7 +123,7 @@ bool decodeWav(std::FILE* f, Budget budget, std::vector<int16_t>& stereo, bool& 
       rate = static_cast<int>(le32(fmt + 4));
       bits = le16(fmt + 14);
       if (tag != 1 && tag != 0xfffe) return false;  // PCM (plain or extensible)
-      if (channels < 1 || channels > 8 || rate < 1000 || rate > 384000) return false;
+      if (channels < 1 || channels > 8 || !usefulRate(rate)) return false;
       if (bits != 8 && bits != 16) return false;
       haveFormat = true;
       if (std::fseek(f, padded - 16, SEEK_CUR) != 0) return false;
@@ -156,6 +156,8 @@ bool decodeWav(std::FILE* f, Budget budget, std::vector<int16_t>& stereo, bool& 
 }
 
 }  // namespace
+
+bool usefulRate(long rate) { return rate >= 1000 && rate <= 384000; }
 
 std::vector<int16_t> toStereo(const std::vector<int16_t>& samples, int channels, int rate, size_t maxFrames) {
   size_t inFrames = samples.size() / static_cast<size_t>(channels);
@@ -199,8 +201,11 @@ std::unique_ptr<OggStream> OggStream::open(const std::string& path) {
   }
   vorbis_info* info = ov_info(&stream->file_->vf, -1);
   stream->channels_ = info ? info->channels : 0;
-  stream->length_ = ov_pcm_total(&stream->file_->vf, -1);
-  const bool streams = info && info->rate == sampleRate && (stream->channels_ == 1 || stream->channels_ == 2) &&
+  stream->rate_ = info && usefulRate(info->rate) ? static_cast<int>(info->rate) : 0;
+  stream->sourceLength_ = ov_pcm_total(&stream->file_->vf, -1);
+  if (stream->rate_ > 0 && stream->sourceLength_ > 0)  // as toStereo counts them
+    stream->length_ = static_cast<int64_t>(static_cast<double>(stream->sourceLength_) * sampleRate / stream->rate_);
+  const bool streams = stream->rate_ > 0 && (stream->channels_ == 1 || stream->channels_ == 2) &&
                        ov_streams(&stream->file_->vf) == 1 && stream->length_ > 0;
   if (!streams) return nullptr;  // the destructor closes the file
   return stream;
@@ -210,7 +215,7 @@ OggStream::~OggStream() {
   if (file_) ov_clear(&file_->vf);  // closes the file
 }
 
-int OggStream::read(int16_t* out, int frames) {
+int OggStream::readSource(int16_t* out, int frames) {
   int done = 0;
   char buf[8192];
   while (done < frames) {
@@ -231,7 +236,51 @@ int OggStream::read(int16_t* out, int frames) {
   return done;
 }
 
-bool OggStream::rewind() { return ov_pcm_seek(&file_->vf, 0) == 0; }
+bool OggStream::holdSource(int64_t a, int64_t b) {
+  if (a >= heldFirst_ && b < heldFirst_ + heldCount_) return true;
+  // Frames before a are passed for good: keep the rest at the front and fill up behind them.
+  const int drop = static_cast<int>(std::clamp<int64_t>(a - heldFirst_, 0, heldCount_));
+  std::memmove(held_, held_ + drop * 2, static_cast<size_t>(heldCount_ - drop) * 2 * sizeof(int16_t));
+  heldCount_ -= drop;
+  heldFirst_ += drop;
+  while (heldFirst_ + heldCount_ <= b) {
+    const int got = readSource(held_ + heldCount_ * 2, heldMost - heldCount_);
+    if (got == 0) return false;
+    if (heldFirst_ + heldCount_ + got <= a) {  // all of it before a (a rate far above ours)
+      heldFirst_ += heldCount_ + got;
+      heldCount_ = 0;
+      continue;
+    }
+    heldCount_ += got;
+  }
+  return true;
+}
+
+int OggStream::read(int16_t* out, int frames) {
+  if (rate_ == sampleRate) return readSource(out, frames);
+  // Linear interpolation between the two nearest source frames, as toStereo does.
+  const double step = static_cast<double>(rate_) / sampleRate;
+  int done = 0;
+  for (; done < frames && given_ < length_; ++done, ++given_) {
+    const double at = static_cast<double>(given_) * step;
+    const int64_t a = static_cast<int64_t>(at);
+    const int64_t b = a + 1 < sourceLength_ ? a + 1 : a;
+    if (!holdSource(a, b)) break;
+    const double t = at - static_cast<double>(a);
+    const int16_t* fa = held_ + (a - heldFirst_) * 2;
+    const int16_t* fb = held_ + (b - heldFirst_) * 2;
+    for (int side = 0; side < 2; ++side)
+      out[done * 2 + side] = static_cast<int16_t>(fa[side] * (1 - t) + fb[side] * t);
+  }
+  return done;
+}
+
+bool OggStream::rewind() {
+  heldCount_ = 0;
+  heldFirst_ = 0;
+  given_ = 0;
+  return ov_pcm_seek(&file_->vf, 0) == 0;
+}
 
 Decoded decodeSoundFile(const std::string& path, size_t maxBytes, std::vector<int16_t>& stereo) {
   std::FILE* f = files::openRegular(path);

@@ -17,27 +17,43 @@ enum class Decoded { ok, unreadable, tooLarge };
 Decoded decodeSoundFile(const std::string& path, size_t maxBytes, std::vector<int16_t>& stereo);
 
 // An Ogg Vorbis file decoded as it plays: only the next few thousand frames are ever in memory.
-// Only files at sampleRate with one or two channels stream; others are decoded whole.
+// Files of one or two channels stream at any rate usefulRate takes, resampled to sampleRate
+// frame for frame as toStereo does; others are decoded whole.
 class OggStream {
  public:
   static std::unique_ptr<OggStream> open(const std::string& path);
   ~OggStream();
   OggStream(const OggStream&) = delete;
   OggStream& operator=(const OggStream&) = delete;
-  // Length in sample frames.
+  // Length in stereo frames at sampleRate.
   int64_t length() const { return length_; }
-  // Decodes up to `frames` stereo frames into out; fewer (0) at the end of the file.
+  // Decodes up to `frames` stereo frames at sampleRate into out; fewer (0) at the end of the file.
   int read(int16_t* out, int frames);
   // Back to the first frame; false when the file cannot be sought any more.
   bool rewind();
 
  private:
   OggStream() = default;
+  // Decodes up to `frames` stereo frames at the file's own rate.
+  int readSource(int16_t* out, int frames);
+  // Makes the source frames a..b (a <= b) the ones held; false when the file ends before b.
+  bool holdSource(int64_t a, int64_t b);
   struct File;
   std::unique_ptr<File> file_;
   int channels_ = 0;
-  int64_t length_ = 0;
+  int rate_ = 0;
+  int64_t sourceLength_ = 0;  // frames at the file's rate
+  int64_t length_ = 0;        // frames at sampleRate
+  // Resampling: the source frames held (stereo), the index of the first, and the frames given.
+  static constexpr int heldMost = 4096;
+  int16_t held_[heldMost * 2] = {};
+  int heldCount_ = 0;
+  int64_t heldFirst_ = 0;
+  int64_t given_ = 0;
 };
+
+// Whether a sound at `rate` frames a second is one we play (resampled when not sampleRate).
+bool usefulRate(long rate);
 
 // Converts interleaved 16-bit samples of any channel count and rate to stereo at sampleRate;
 // empty when that would make more than maxFrames frames.

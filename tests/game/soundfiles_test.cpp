@@ -28,6 +28,7 @@ namespace {
 
 enum class Fixture {
   twentyMinuteWav,  // 20 minutes of 1 kHz mono PCM: 2.4 MB, 212 MB once decoded for the mixer
+  longOgg48k,       // 3 minutes of silence at 48 kHz, mono Ogg Vorbis: a few kilobytes
 };
 
 struct Case {
@@ -57,7 +58,10 @@ TEST_P(SoundFileInTheDataFolder, NeitherStopsTheGameNorLosesAWin) {
   const std::string file = std::string("music/") + c.file;
   const std::string program = pmtest::generatedDataWithout("sound-file", file);
   const pmtest::TempData data(program);
-  if (c.fixture == Fixture::twentyMinuteWav) data.writeWav("dataEN/" + file, 20 * 60 * 1000, 1000);
+  if (c.fixture == Fixture::twentyMinuteWav)
+    data.writeWav("dataEN/" + file, 20 * 60 * 1000, 1000);
+  else
+    ASSERT_TRUE(data.writeOgg("dataEN/" + file, 3 * 60 * 48000, 48000, 0.0f));
 
   pmtest::GameHarness g(program);
   testing::internal::CaptureStderr();
@@ -107,7 +111,8 @@ TEST_P(SoundFileInTheDataFolder, NeitherStopsTheGameNorLosesAWin) {
 INSTANTIATE_TEST_SUITE_P(
     Music, SoundFileInTheDataFolder,
     ::testing::Values(Case{"a twenty-minute story track", "story.wav", Fixture::twentyMinuteWav, true, false},
-                      Case{"a twenty-minute title track", "titel.ogg", Fixture::twentyMinuteWav, false, true}),
+                      Case{"a twenty-minute title track", "titel.ogg", Fixture::twentyMinuteWav, false, true},
+                      Case{"a three-minute title track at 48 kHz", "titel.ogg", Fixture::longOgg48k, true, true}),
     [](const ::testing::TestParamInfo<Case>& info) {
       std::string name = info.param.what;
       name.erase(std::remove_if(name.begin(), name.end(),

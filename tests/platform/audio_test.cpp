@@ -238,11 +238,13 @@ TEST_F(AudioTest, OggVorbisDecodes) {
 }
 
 // Music streams from its file: what is heard is the whole-decoded track sample for sample,
-// through its loop, while a file at another rate is still decoded whole (and resampled).
+// through its loop, also from a file at another rate, resampled as it plays (across more source
+// frames than the stream holds at once).
 TEST_F(AudioTest, StreamedMusicSoundsLikeTheWholeTrackThroughItsLoop) {
   writeOgg(dir + "/track.ogg", sampleRate, 3000);
-  writeOgg(dir + "/half.ogg", 22050, 1500);
-  for (const char* name : {"track.ogg", "half.ogg"}) {
+  writeOgg(dir + "/half.ogg", 22050, 9000);
+  writeOgg(dir + "/high.ogg", 48000, 10001);
+  for (const char* name : {"track.ogg", "half.ogg", "high.ogg"}) {
     SCOPED_TRACE(name);
     Sound whole = loadSound(dir + "/" + name, true);
     Sound streamed = streamSound(dir + "/" + name, true);
@@ -386,8 +388,12 @@ TEST_F(AudioTest, ASoundThatDecodesPastItsLimitIsRefused) {
     if (s) {
       EXPECT_NEAR(soundLength(s), sampleRate * c.seconds, 64);
     }
-    Sound streamed = streamSound(path, false, &why);  // not at the mixer's rate: decoded whole
-    EXPECT_EQ(why, c.why);
+    // Music streams an Ogg file at any rate, so only a WAV is decoded whole and may be refused.
+    Sound streamed = streamSound(path, false, &why);
+    EXPECT_EQ(why, c.ogg ? Refusal::none : c.why);
+    if (c.ogg) {
+      EXPECT_NEAR(soundLength(streamed), sampleRate * c.seconds, 64);
+    }
     freeSound(s);
     freeSound(streamed);
   }
