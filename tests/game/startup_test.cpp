@@ -597,6 +597,7 @@ TEST(WholeGame, WithoutAHomeFolderTheUserFolderGoesBesideTheProgram) {
   if (getuid() != 0) GTEST_SKIP() << "needs to become a user without a password entry";
   const uid_t nobody = homelessUser();
   PassableTemporaryHome passable;
+  if (std::string why = unreachableFor(nobody); !why.empty()) GTEST_SKIP() << why;
   std::string xdg = pmtest::makeTempDir("xdg"), home = pmtest::makeTempDir("home");
   ASSERT_EQ(chown(xdg.c_str(), nobody, nobody), 0);
   ASSERT_EQ(chown(home.c_str(), nobody, nobody), 0);
@@ -624,7 +625,7 @@ TEST(WholeGame, WithoutAHomeFolderTheUserFolderGoesBesideTheProgram) {
     auto startAs = [&](int virginizer) {
       for (auto [name, value] : {std::pair{"XDG_DATA_HOME", c.xdg}, std::pair{"HOME", c.home}})
         value ? setenv(name, value, 1) : unsetenv(name);
-      if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(5);
+      if (!pmtest::becomeUser(nobody)) _exit(5);
       pm::startup(o);
       _exit(pm::userpath == c.userpath && pm::virginizer == virginizer ? 0 : 3);
     };

@@ -331,17 +331,20 @@ TEST_F(FilesTest, FailedSaveSaysSoAndKeepsTheOldFile) {
   EXPECT_NE(said.find("could not save " + blocked), std::string::npos) << said;
   EXPECT_TRUE(fs::is_directory(blocked + "/inside"));
 
-  // A full disk, as a file size limit: the write fails, the old file stays whole.
+  // A full disk, as a file size limit: the write fails, the old file stays whole. The limit holds
+  // for the file that captures the death test's stderr too, so it leaves room for the message,
+  // however long the temporary folder's path.
   std::string path = dir + "/players2.ppp";
   writeBytes(path, "old player");
+  const int room = static_cast<int>(path.size()) + 200;
   EXPECT_EXIT(
       {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit;
-        limit.rlim_cur = limit.rlim_max = 100;
+        limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(room);
         setrlimit(RLIMIT_FSIZE, &limit);
         Writer w(path);
-        for (int i = 0; i < 1000; ++i) w.writeInt(i);
+        for (int i = 0; i < room; ++i) w.writeInt(i);  // four times the limit
         _exit(w.commit() ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "could not save .*players2\\.ppp");
