@@ -2,11 +2,14 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <system_error>
 #include <vector>
 
@@ -57,14 +60,67 @@ bool markAsOurs(const fs::path& out) {
   return ::close(fd) == 0 && ok;
 }
 
-// Working folders of earlier runs that were stopped before they finished.
+// Opens the folder `p` and locks it (flock, exclusive). Returns the open folder, which holds the
+// lock until it is closed or the process ends, or -1 when the lock is held elsewhere (with
+// LOCK_NB in `how`) or cannot be had.
+int lockFolder(const fs::path& p, int openFlags, int how) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | openFlags);
+  if (fd < 0) return -1;
+  int rc;
+  do rc = ::flock(fd, LOCK_EX | how);
+  while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// OUTDIR's own lock, held while a run clears away stopped runs and makes its working folder, and
+// while it moves its data set into place: those steps of two runs never interleave. Where no lock
+// can be had the run goes on without it.
+class OutDirLock {
+ public:
+  explicit OutDirLock(const fs::path& out) : fd_(lockFolder(out, 0, 0)) {}
+  ~OutDirLock() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  OutDirLock(const OutDirLock&) = delete;
+  OutDirLock& operator=(const OutDirLock&) = delete;
+
+ private:
+  int fd_;
+};
+
+// Each working folder a run of this process holds, with the open folder that holds its lock for
+// the run's life. Another run removes only working folders whose lock it can take.
+std::map<std::string, int>& heldWorkFolders() {
+  static std::map<std::string, int> held;
+  return held;
+}
+
+void release(const std::string& work) {
+  auto& held = heldWorkFolders();
+  if (auto it = held.find(work); it != held.end()) {
+    ::close(it->second);
+    held.erase(it);
+  }
+}
+
+// Working folders of earlier runs that were stopped before they finished: those that no live run
+// holds. A folder that cannot be locked at all stays, as a live run's does.
 void removeStoppedRuns(const fs::path& out) {
   std::error_code ec;
-  std::vector<fs::path> stale;
+  std::vector<fs::path> found;
   for (fs::directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().filename().string().rfind(kWorkPrefix, 0) == 0 && kindAt(it->path()) == Kind::folder)
-      stale.push_back(it->path());
-  for (const auto& p : stale) fs::remove_all(p, ec);
+      found.push_back(it->path());
+  for (const auto& p : found) {
+    const int fd = lockFolder(p, O_NOFOLLOW, LOCK_NB);
+    if (fd < 0) continue;
+    fs::remove_all(p, ec);
+    ::close(fd);
+  }
 }
 
 // `path` as a run reaches it: absolute, with links and ".." resolved, also through the folders it
@@ -124,17 +180,21 @@ std::string beginOutput(const std::string& outDir, std::string& work) {
   if (taken && marker == Kind::none) return "it already holds dataEN or icon.ico that datagen did not make";
   if (std::string why = checkOurNames(out); !why.empty()) return why;
   if (!markAsOurs(out)) return "the marker .pellomira-datagen cannot be written";
+  OutDirLock lock(out);
   removeStoppedRuns(out);
   std::string pattern = (out / kWorkPrefix).string() + "XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   if (!::mkdtemp(name.data())) return "no working folder can be made in it";
   work = name.data();
+  // Taken before OUTDIR's lock is let go, so no other run's clean-up ever finds it free.
+  if (const int fd = lockFolder(work, O_NOFOLLOW, LOCK_NB); fd >= 0) heldWorkFolders()[work] = fd;
   return "";
 }
 
 std::string finishOutput(const std::string& outDir, const std::string& workDir) {
   const fs::path out(outDir), work(workDir);
+  OutDirLock lock(out);
   // Someone may have put a link there while the run was working.
   if (std::string why = checkOurNames(out); !why.empty()) return why;
   std::error_code ec;
@@ -153,12 +213,14 @@ std::string finishOutput(const std::string& outDir, const std::string& workDir) 
   fs::rename(work / "icon.ico", out / "icon.ico", ec);
   if (ec) return "icon.ico cannot be moved into place: " + ec.message();
   fs::remove_all(work, ec);
+  release(workDir);
   return "";
 }
 
 void abandonOutput(const std::string& work) {
   std::error_code ec;
   if (!work.empty()) fs::remove_all(work, ec);
+  release(work);
 }
 
 }  // namespace dg

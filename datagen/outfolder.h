@@ -10,13 +10,15 @@ namespace dg {
 // /sys or a folder inside them), or "".
 std::string forbiddenOutput(const std::string& out);
 
-// Makes `out` ready for a run and a new, empty working folder inside it (`work`). Refuses, touching
-// nothing, when `out` holds a dataEN, icon.ico or marker that no run of ours made, or one that is
-// a link. Returns "" or the reason.
+// Makes `out` ready for a run and a new, empty working folder inside it (`work`), which the run
+// holds locked until it finishes or abandons it (or its process ends). Working folders that no
+// live run holds are what stopped runs left; they are removed. Refuses, touching nothing, when
+// `out` holds a dataEN, icon.ico or marker that no run of ours made, or one that is a link.
+// Returns "" or the reason.
 std::string beginOutput(const std::string& out, std::string& work);
 
 // Replaces what an earlier run left in `out` by the dataEN and icon.ico in `work`, and removes
-// `work`. Returns "" or the reason.
+// `work`; two runs never do this at once. Returns "" or the reason.
 std::string finishOutput(const std::string& out, const std::string& work);
 
 // Removes the working folder of a run that failed.
