@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/owned_dir.h"
 #include "support/temp_home.h"
@@ -66,6 +67,31 @@ TEST(TempHome, IsAFreshMkdtempFolderUnderTheTemporaryDirectory) {
   EXPECT_TRUE(fs::is_directory(home));
   EXPECT_EQ(home.parent_path(), fs::path(pmtest::temporaryDirectory()));
   EXPECT_TRUE(pmtest::isOwnedTempDirShape(home, "pellomira-test-" + std::to_string(getpid()) + "-"));
+}
+
+// A death test of the "threadsafe" style runs this program again, and the child ends with _exit,
+// so nothing it made in the temporary directory could go with it: it works inside our folder.
+TEST(TempHome, ADeathTestRunAgainLeavesNothingInTheTemporaryDirectory) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::ofstream(pmtest::temporaryHome() + "/child-of-" + std::to_string(getppid())) << "x";
+        _exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // The child's mark names its parent (us, whatever else runs beside us); it lies in a folder of
+  // the temporary directory or one below.
+  const std::string mark = "child-of-" + std::to_string(getpid());
+  std::vector<std::string> found;
+  std::error_code ec;
+  const auto skip = fs::directory_options::skip_permission_denied;
+  fs::recursive_directory_iterator it(pmtest::temporaryDirectory(), skip, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->path().filename() == mark) found.push_back(it->path().string());
+    if (it.depth() >= 2) it.disable_recursion_pending();
+  }
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].rfind(pmtest::temporaryHome() + "/", 0), 0u) << found[0];
 }
 
 TEST(OwnedTempDir, RefusesEveryPathItDidNotMake) {
