@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-comfortaa fonts-quicksand fonts-open-sans
   fluid-soundfont-gm
   xvfb xauth sox
+  xfonts-base  # the X core fonts SDL's error box draws with: without them no box shows under Xvfb
   clang libclang-rt-14-dev
 )
 

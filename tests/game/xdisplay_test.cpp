@@ -73,6 +73,19 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
 
 class FatalErrorBox : public ::testing::TestWithParam<BoxCase> {};
 
+// The child that shows the game's error box: one child that is still there 0.3 s after it was
+// first seen (SDL first tries a helper program, which fails at once where it is not installed),
+// or 0 when the game ended without one (SDL's own box needs the X core fonts).
+pid_t boxChild(const pmtest::Child& game) {
+  for (int i = 0; i < 2000 && pmtest::alive(game.pid); ++i, usleep(10000)) {
+    const std::vector<pid_t> first = pmtest::childrenOf(game.pid);
+    if (first.size() != 1) continue;
+    usleep(300000);
+    if (pmtest::childrenOf(game.pid) == first) return first[0];
+  }
+  return 0;
+}
+
 // A fatal error shows its box from a child that SDL forks. Killed or told to end while the box
 // shows, the game goes at once, and the box with it: nothing is left holding the instance lock
 // that would keep every later start from running.
@@ -87,9 +100,8 @@ TEST_P(FatalErrorBox, GoesWithTheGameAndHoldsNoLock) {
       pmtest::spawn({PM_SIGNAL_CHILD, noData, "logo"}, environmentOn(x, appData), pmtest::Output::stdoutAndStderr);
   std::string said;
   ASSERT_TRUE(pmtest::waitToSay(game, "data folder is missing", 60, said)) << said;
-  std::vector<pid_t> box;
-  for (int i = 0; i < 2000 && box.empty(); ++i, usleep(10000)) box = pmtest::childrenOf(game.pid);
-  ASSERT_EQ(box.size(), 1u) << "no box child";
+  const pid_t box = boxChild(game);
+  ASSERT_NE(box, 0) << "the game ended without showing its box";
   const std::string lock = userFolder(appData) + "PMVRT.lock";
   EXPECT_FALSE(pmtest::lockIsFree(lock)) << "the game holds its lock while the box shows";
 
@@ -97,9 +109,9 @@ TEST_P(FatalErrorBox, GoesWithTheGameAndHoldsNoLock) {
   const pmtest::Ending e = pmtest::waitEnd(game, 10000);
   EXPECT_TRUE(e.ended) << "the game did not end while its box showed";
   bool boxGone = false;
-  for (int i = 0; i < 1000 && !boxGone; ++i, usleep(10000)) boxGone = !pmtest::alive(box[0]);
+  for (int i = 0; i < 1000 && !boxGone; ++i, usleep(10000)) boxGone = !pmtest::alive(box);
   EXPECT_TRUE(boxGone) << "the box outlived the game";
-  if (!boxGone) kill(box[0], SIGKILL);
+  if (!boxGone) kill(box, SIGKILL);
   EXPECT_TRUE(pmtest::lockIsFree(lock)) << "something still holds the lock";
 }
 
