@@ -1,11 +1,12 @@
 #include "core/easysound.h"
 
-#include <cstdio>
 #include <set>
+#include <string>
 
 #include "core/fader.h"
 #include "platform/globals.h"
 #include "platform/files.h"
+#include "platform/os.h"
 
 namespace pm {
 
@@ -61,8 +62,7 @@ PM_REGISTER_RESET(resetEasysound);
 // game goes on without it. Said once per file, so a player who put it there learns why it is silent.
 audio::Sound silentWhenTooLarge(audio::Sound s, audio::Refusal why, const std::string& path) {
   if (why == audio::Refusal::tooLarge && refusedfiles.insert(path).second)
-    std::fprintf(stderr, "Pellomira: the sound file \"%s\" is too long for a sound of the game; it stays silent.\n",
-                 path.c_str());
+    os::sayOnStderr("the sound file \"" + path + "\" is too long for a sound of the game; it stays silent.");
   return s;
 }
 
